@@ -1,0 +1,71 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: morvane [options]\n"
+           "\n"
+           "Options:\n"
+           "  --help             show this text and exit\n"
+           "  --headless         run without a window or sound\n"
+           "  --frames N         run N frames and exit (headless runs at 60 frames a second)\n"
+           "  --data-dir DIR     keep saves and settings in DIR\n"
+           "                     (default: $XDG_DATA_HOME/morvane or ~/.local/share/morvane)\n"
+           "  --seed S           seed of the random generator (default 1)\n"
+           "  --trace            print the debug trace\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                line.error = arg + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--trace") {
+            line.trace = true;
+        } else if (arg == "--frames") {
+            const std::string* v = value("a number of frames");
+            int frames = 0;
+            if (v && (!ParseNumber(*v, frames) || frames < 0)) {
+                line.error = "--frames needs a number of frames, not '" + *v + "'";
+            }
+            line.frames = frames;
+        } else if (arg == "--data-dir") {
+            if (const std::string* v = value("a folder")) {
+                line.dataDir = *v;
+            }
+        } else if (arg == "--seed") {
+            const std::string* v = value("a number");
+            if (v && !ParseNumber(*v, line.seed)) {
+                line.error = "--seed needs a whole number, not '" + *v + "'";
+            }
+        } else {
+            line.error = "unknown option '" + arg + "'";
+        }
+        if (!line.error.empty()) {
+            break;
+        }
+    }
+    return line;
+}
+
+}  // namespace app

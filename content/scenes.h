@@ -1,0 +1,13 @@
+#pragma once
+// Registers every authored scene with the engine's scene manager.
+
+#include "platform/scene.h"
+
+namespace content {
+
+void RegisterScenes(engine::SceneManager& scenes);
+
+// The scene the game opens first.
+inline constexpr const char* kFirstScene = "Empty";
+
+}  // namespace content

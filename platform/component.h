@@ -1,0 +1,70 @@
+#pragma once
+// A component: behaviour attached to a scene object. The engine calls the lifecycle hooks in
+// this order: Awake (once, when the object is first active), OnEnable, Start (once, before
+// the first Update), Update and LateUpdate every frame, OnDisable, OnDestroy.
+
+#include <string>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class GameObject;
+class Transform;
+
+class Component : public Object {
+  public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+    Engine& engine() const;
+
+    // The component's own switch; the hooks run only while it is on and its object is active.
+    bool enabled() const { return _enabled; }
+    void set_enabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle hooks, called by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    // Called by physics when a trigger on this object or the other starts overlapping.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+    // Routines run on the engine's clock and stop when this component is disabled or destroyed.
+    // Starting one on an inactive component logs an error and returns an empty handle.
+    RoutineHandle StartRoutine(RoutineStep step);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Frees the component at the end of the frame (OnDisable, then OnDestroy first).
+    void DestroySelf();
+    bool IsDestroyRequested() const { return _destroyRequested; }
+
+  protected:
+    Component() = default;
+
+  private:
+    friend class Engine;
+    friend class GameObject;
+    friend class Lifecycle;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable yet
+    bool _destroyRequested = false;
+    int _updateSlot = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "platform/transform.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/lifecycle.h"
+#include "platform/log.h"
+
+namespace engine {
+
+namespace {
+Vec3 SafeDivide(Vec3 a, Vec3 b) {
+    auto div = [](float x, float y) { return y == 0 ? 0.0f : x / y; };
+    return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* owner = gameObject()->parent();
+    return owner ? owner->transform() : nullptr;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 inParent = _localPosition + _localRotation * Scale(_localScale, local);
+    Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Transform* p = parent();
+    Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+    return SafeDivide(_localRotation.Inverse() * (inParent - _localPosition), _localScale);
+}
+
+Vec3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::set_position(Vec3 world) {
+    Transform* p = parent();
+    _localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+    Transform* p = parent();
+    return p ? p->rotation() * _localRotation : _localRotation;
+}
+
+void Transform::set_rotation(Quat world) {
+    Transform* p = parent();
+    _localRotation = (p ? p->rotation().Inverse() * world : world).Normalized();
+}
+
+Vec3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p ? Scale(p->lossyScale(), _localScale) : _localScale;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& self = *gameObject();
+    GameObject* target = newParent ? newParent->gameObject() : nullptr;
+    if (target == self.parent()) {
+        return;
+    }
+    if (newParent && newParent->IsChildOf(this)) {
+        log::Error("OBJECTS: [" + self.name() + "] cannot become a child of its own descendant");
+        return;
+    }
+    Vec3 worldPosition = position();
+    Quat worldRotation = rotation();
+    Vec3 worldScale = lossyScale();
+    bool wasActive = self.activeInHierarchy();
+
+    std::unique_ptr<GameObject> owned = Lifecycle::TakeFromOwner(self);
+    self._parent = target;
+    if (target) {
+        self.SetSceneRecursive(target->scene());
+        target->_children.push_back(std::move(owned));
+    } else {
+        Scene* scene = self.scene();
+        scene->_roots.push_back(std::move(owned));
+    }
+
+    if (worldPositionStays) {
+        set_position(worldPosition);
+        set_rotation(worldRotation);
+        _localScale = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
+    }
+    bool isActive = self.activeInHierarchy();
+    if (wasActive && !isActive) {
+        Lifecycle::Deactivate(self);
+    } else if (!wasActive && isActive) {
+        Lifecycle::Activate(self);
+    }
+}
+
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->children().size());
+}
+
+Transform* Transform::GetChild(int index) const {
+    const auto& children = gameObject()->children();
+    if (index < 0 || index >= static_cast<int>(children.size())) {
+        return nullptr;
+    }
+    return children[static_cast<std::size_t>(index)]->transform();
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject& self = *gameObject();
+    const auto& siblings = self.parent() ? self.parent()->_children : self.scene()->_roots;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == &self) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject& self = *gameObject();
+    auto& siblings = self.parent() ? self.parent()->_children : self.scene()->_roots;
+    int current = GetSiblingIndex();
+    int last = static_cast<int>(siblings.size()) - 1;
+    index = std::clamp(index, 0, last);
+    if (current < 0 || current == index) {
+        return;
+    }
+    auto owned = std::move(siblings[static_cast<std::size_t>(current)]);
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + index, std::move(owned));
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (Transform* p = t->parent()) {
+        t = p;
+    }
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (t == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Transform* Transform::Find(const std::string& name) const {
+    for (const auto& child : gameObject()->children()) {
+        if (child->name() == name) {
+            return child->transform();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

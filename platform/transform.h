@@ -1,0 +1,61 @@
+#pragma once
+// Placement of a scene object: local position, rotation and scale relative to its parent.
+// World values are derived from the chain of parents on demand.
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace engine {
+
+class Transform : public Component {
+  public:
+    Transform() = default;
+
+    Vec3 localPosition() const { return _localPosition; }
+    void set_localPosition(Vec3 value) { _localPosition = value; }
+    Quat localRotation() const { return _localRotation; }
+    void set_localRotation(Quat value) { _localRotation = value.Normalized(); }
+    Vec3 localScale() const { return _localScale; }
+    void set_localScale(Vec3 value) { _localScale = value; }
+    Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
+    void set_localEulerAngles(Vec3 degrees) { _localRotation = Quat::Euler(degrees); }
+
+    Vec3 position() const;
+    void set_position(Vec3 world);
+    Quat rotation() const;
+    void set_rotation(Quat world);
+    Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+    void set_eulerAngles(Vec3 degrees) { set_rotation(Quat::Euler(degrees)); }
+    // World scale, exact for hierarchies without skew.
+    Vec3 lossyScale() const;
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 forward() const { return rotation() * Vec3::Forward(); }
+    Vec3 up() const { return rotation() * Vec3::Up(); }
+    Vec3 right() const { return rotation() * Vec3::Right(); }
+
+    // Hierarchy, mirrored from the owning scene objects.
+    Transform* parent() const;
+    // Moves this object under `parent` (nullptr: a root of its scene). With worldPositionStays
+    // the world placement is kept, else the local values are.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    Transform* root() const;
+    bool IsChildOf(const Transform* ancestor) const;
+    // First direct child with the given name, or nullptr.
+    Transform* Find(const std::string& name) const;
+
+  private:
+    Vec3 _localPosition{};
+    Quat _localRotation{};
+    Vec3 _localScale = Vec3::One();
+};
+
+}  // namespace engine
