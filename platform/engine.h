@@ -22,6 +22,7 @@
 #include "platform/resources.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/screen.h"
 #include "platform/url_opener.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ class Engine {
     Preferences& preferences() { return *_preferences; }
     const std::filesystem::path& persistentDataPath() const { return _persistentDataPath; }
     EngineServices& services() { return _services; }
+    ScreenInfo& screen() { return _screen; }
 
     // --- application ---
     // Opens an http(s) address in the browser; anything else is refused with an error.
@@ -155,6 +157,7 @@ class Engine {
     EngineOptions _options;
     EngineServices _services;
     Clock _clock;
+    ScreenInfo _screen;
     RoutineScheduler _routines;
     RandomGenerator _random;
     Resources _resources;
