@@ -13,6 +13,11 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
+std::uint64_t NextSerial() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 std::filesystem::path ResourceDirOf(const EngineOptions& options) {
     if (!options.resourceDir.empty()) {
         return options.resourceDir;
@@ -26,7 +31,8 @@ std::filesystem::path ResourceDirOf(const EngineOptions& options) {
 }  // namespace
 
 Engine::Engine(EngineOptions options, EngineServices services)
-    : _options(std::move(options)),
+    : _serial(NextSerial()),
+      _options(std::move(options)),
       _services(std::move(services)),
       _random(_options.seed),
       _resources(ResourceDirOf(_options)),

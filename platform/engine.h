@@ -51,6 +51,8 @@ class Engine {
 
     static Engine& Current();
     static Engine* TryCurrent();
+    // Distinguishes engines run one after another in a process (tests); never reused.
+    std::uint64_t serial() const { return _serial; }
 
     // --- objects ---
     // A new active object in the creation target scene, or under `parent`.
@@ -101,6 +103,7 @@ class Engine {
     const std::filesystem::path& persistentDataPath() const { return _persistentDataPath; }
     EngineServices& services() { return _services; }
     ScreenInfo& screen() { return _screen; }
+    PrefabRegistry& prefabs() { return _prefabs; }
 
     // --- application ---
     // Opens an http(s) address in the browser; anything else is refused with an error.
@@ -154,10 +157,12 @@ class Engine {
     void UnregisterFromUpdate(Component& component);
     void CompactUpdateList();
 
+    std::uint64_t _serial;
     EngineOptions _options;
     EngineServices _services;
     Clock _clock;
     ScreenInfo _screen;
+    PrefabRegistry _prefabs;
     RoutineScheduler _routines;
     RandomGenerator _random;
     Resources _resources;

@@ -4,6 +4,7 @@
 // created once and shared.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,5 +30,19 @@ using PrefabPtr = std::shared_ptr<const Prefab>;
 inline PrefabPtr MakePrefab(std::string name, Prefab::Builder build) {
     return std::make_shared<const Prefab>(std::move(name), std::move(build));
 }
+
+// Prefabs by name, so data assets can name the templates they want.
+class PrefabRegistry {
+  public:
+    void Register(PrefabPtr prefab) { _byName[prefab->name()] = std::move(prefab); }
+    // The prefab of that name, or nullptr.
+    PrefabPtr Find(const std::string& name) const {
+        auto it = _byName.find(name);
+        return it == _byName.end() ? nullptr : it->second;
+    }
+
+  private:
+    std::map<std::string, PrefabPtr> _byName;
+};
 
 }  // namespace engine

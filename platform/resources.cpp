@@ -103,6 +103,10 @@ AssetReader AssetReader::Object(std::string_view key) const {
     return AssetReader(value, _file, KeyPath(key));
 }
 
+AssetReader AssetReader::At(std::string_view key) const {
+    return AssetReader(Member(key), _file, KeyPath(key));
+}
+
 std::vector<AssetReader> AssetReader::Array(std::string_view key) const {
     const nlohmann::json& value = Member(key);
     if (!value.is_array()) {

@@ -45,6 +45,8 @@ class AssetReader {
     bool Bool(std::string_view key) const;
     std::string String(std::string_view key) const;
     AssetReader Object(std::string_view key) const;
+    // The member whatever its type, for readers of values that are not objects.
+    AssetReader At(std::string_view key) const;
     std::vector<AssetReader> Array(std::string_view key) const;
 
     float FloatOr(std::string_view key, float fallback) const;

@@ -11,7 +11,7 @@ struct ScreenInfo {
 };
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static float dpi();
