@@ -51,6 +51,7 @@ Engine::Engine(EngineOptions options, EngineServices services)
 Engine::~Engine() {
     _scenes->UnloadAll();
     _scenes.reset();
+    _subsystems.Clear();
     g_current = nullptr;
 }
 

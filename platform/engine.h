@@ -23,6 +23,7 @@
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
+#include "platform/type_keyed.h"
 #include "platform/url_opener.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ struct EngineOptions {
 // What the backend provides; each issue's seam adds its service here.
 struct EngineServices {
     std::unique_ptr<UrlOpener> urlOpener;
+    // Further services by type (haptics, audio output, pointer feed, ...): a seam's header
+    // says what it falls back to when the backend provides none.
+    TypeKeyedSet extra;
 };
 
 enum class FrameStage { Input, FixedStep, Tweens, EndOfFrame, Render };
@@ -104,6 +108,20 @@ class Engine {
     EngineServices& services() { return _services; }
     ScreenInfo& screen() { return _screen; }
     PrefabRegistry& prefabs() { return _prefabs; }
+    // The engine's subsystem of type T (physics world, tween manager, ...), made on first use
+    // as T(Engine&); it lives until the engine's scenes are gone, so components may reach it
+    // from OnDestroy.
+    template <class T>
+    T& Subsystem() {
+        if (T* found = _subsystems.Find<T>()) {
+            return *found;
+        }
+        return _subsystems.Put(std::make_unique<T>(*this));
+    }
+    template <class T>
+    T* FindSubsystem() const {
+        return _subsystems.Find<T>();
+    }
 
     // --- application ---
     // Opens an http(s) address in the browser; anything else is refused with an error.
@@ -160,6 +178,7 @@ class Engine {
     std::uint64_t _serial;
     EngineOptions _options;
     EngineServices _services;
+    TypeKeyedSet _subsystems;
     Clock _clock;
     ScreenInfo _screen;
     PrefabRegistry _prefabs;
