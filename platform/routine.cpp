@@ -119,7 +119,8 @@ void RoutineScheduler::Resume(float deltaTime, float unscaledDeltaTime) {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *_entries[i];
-        if (entry.stopped || !entry.ownerLiveness->alive) {
+        // An owner that is going away at the end of this frame gets no more callbacks.
+        if (entry.stopped || !entry.ownerLiveness->alive || entry.owner->IsDestroyRequested()) {
             entry.stopped = true;
             continue;
         }

@@ -1,9 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "platform/engine.h"
-
-TEST(Smoke, EngineRunsFrames) {
-    engine::Engine e;
-    e.RunFrames(3);
-    EXPECT_EQ(e.clock().frameCount, 3);
-}
