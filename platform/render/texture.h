@@ -1,0 +1,61 @@
+#pragma once
+// An image a material samples: a name, a size, and RGBA pixels made by code (the game ships
+// no image files). The revision counts pixel changes so a renderer knows when to upload
+// again. Textures are shared assets, held by std::shared_ptr.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace engine {
+
+enum class TextureWrapMode { Repeat, Clamp };
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+  public:
+    // A texture of the given size, every pixel transparent black. Sizes below 1 become 1.
+    Texture(std::string name, int width, int height);
+    virtual ~Texture() = default;
+
+    // A texture whose pixel (x, y), counted from the bottom-left, is `shade(x, y)`.
+    static std::shared_ptr<Texture> Generate(std::string name, int width, int height,
+                                             const std::function<Color(int x, int y)>& shade);
+    static std::shared_ptr<Texture> Solid(std::string name, Color color);
+
+    const std::string& name() const { return _name; }
+    void set_name(std::string name) { _name = std::move(name); }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    FilterMode filterMode = FilterMode::Bilinear;
+
+    // Pixels outside the texture read as transparent black and are not written.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    // The colour at texture coordinates (u, v), honouring the wrap and filter modes.
+    Color Sample(Vec2 uv) const;
+    // Row by row from the bottom, four bytes per pixel (r, g, b, a).
+    const std::vector<std::uint8_t>& pixels() const { return _pixels; }
+    std::uint64_t revision() const { return _revision; }
+
+  protected:
+    // For targets that hold no pixels on this side (render textures).
+    struct NoPixels {};
+    Texture(std::string name, int width, int height, NoPixels);
+
+  private:
+    Color Texel(int x, int y) const;
+
+    std::string _name;
+    int _width;
+    int _height;
+    std::vector<std::uint8_t> _pixels;
+    std::uint64_t _revision = 0;
+};
+
+}  // namespace engine
