@@ -1,0 +1,59 @@
+#pragma once
+// The headless sound device: silent, it remembers every voice started (clip, volume, mute,
+// source, frame) and keeps the voices sounding now, so tests and the simulator can tell
+// what the player would have heard and how loud.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_output.h"
+
+namespace engine {
+
+struct PlayedSound {
+    VoiceId voice = 0;
+    std::string clip;
+    float volume = 1;
+    bool mute = false;
+    bool oneShot = false;
+    bool loop = false;
+    int priority = 128;
+    float spatialBlend = 0;
+    Vec3 position;
+    int sourceId = 0;
+    int frame = 0;  // the engine's frame count when it started
+};
+
+class RecordingAudioOutput final : public AudioOutput {
+  public:
+    struct Voice {
+        VoiceSettings settings;
+        bool paused = false;
+    };
+
+    VoiceId Start(const VoiceSettings& settings) override;
+    void Update(VoiceId voice, const VoiceSettings& settings) override;
+    void SetPaused(VoiceId voice, bool paused) override;
+    void Stop(VoiceId voice) override;
+    void SetListener(const ListenerState& listener) override { _listener = listener; }
+
+    // Every start, oldest first.
+    const std::vector<PlayedSound>& played() const { return _played; }
+    void ClearPlayed() { _played.clear(); }
+    // Voices started and not stopped yet, paused ones included.
+    const std::map<VoiceId, Voice>& voices() const { return _voices; }
+    bool IsSounding(VoiceId voice) const;
+    // What the listener hears of the voice: 0 when stopped, paused or muted; else its
+    // volume times the listener's volume and the distance gain of a 3D voice.
+    float AudibleGain(VoiceId voice) const;
+    const ListenerState& listener() const { return _listener; }
+
+  private:
+    std::vector<PlayedSound> _played;
+    std::map<VoiceId, Voice> _voices;
+    ListenerState _listener;
+    VoiceId _next = 1;
+};
+
+}  // namespace engine
