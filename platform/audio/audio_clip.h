@@ -1,7 +1,6 @@
 #pragma once
-// A sound: a name and a length, and the samples when the game's synthesiser made them (a
-// clip without samples is silent but still plays for its length). Clips are shared assets,
-// held by std::shared_ptr.
+// A sound: a name, a length and, when the game's synthesiser made them, its samples (a
+// clip without samples plays silently for its length). A shared asset.
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The ears of the scene, usually on the camera: 3D sounds are heard from its pose. The first
-// enabled listener counts. The global volume and pause apply to every sound of the engine.
+// The ears of the scene, usually on the camera: 3D sounds are heard from the first enabled
+// listener's pose. The global volume and pause apply to every sound of the engine.
 
 #include "platform/component.h"
 

@@ -1,8 +1,6 @@
 #pragma once
-// The seam to the sound device. The engine starts, updates and stops voices (one sounding
-// clip each) and tells the output where the listener is; the output only makes them heard.
-// A backend provides one with `services.extra.Put<AudioOutput>(...)`; without it the engine
-// uses a RecordingAudioOutput, which is silent.
+// The seam to the sound device: the engine starts, updates and stops voices (one sounding
+// clip each) and places the listener; the output only makes them heard.
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +38,8 @@ struct ListenerState {
     bool paused = false;
 };
 
+// A backend provides one with `services.extra.Put<AudioOutput>(...)`; without it the engine
+// uses a RecordingAudioOutput, which is silent.
 class AudioOutput {
   public:
     virtual ~AudioOutput() = default;

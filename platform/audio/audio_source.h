@@ -1,8 +1,6 @@
 #pragma once
-// Plays clips from an object: one main clip (Play, Stop, Pause; looping or not) and any
-// number of overlapping one-shots (PlayOneShot), all at the source's volume, pitch and 3D
-// settings. Clips run on real time, so a pause of the game's clock does not hold a sound;
-// a clip that does not loop ends after its length (divided by the pitch).
+// Plays clips from an object: one main clip (looping or not) and any number of overlapping
+// one-shots, all at the source's volume, pitch and 3D settings.
 
 #include <memory>
 #include <optional>
@@ -17,6 +15,8 @@ namespace engine {
 
 class AudioSystem;
 
+// Clips run on real time, so a pause of the game's clock does not hold a sound; a clip that
+// does not loop ends after its length (divided by the pitch).
 class AudioSource final : public Component {
   public:
     const std::shared_ptr<const AudioClip>& clip() const { return _clip; }

@@ -1,8 +1,6 @@
 #pragma once
-// The engine's sound: picks the output (the backend's, else a silent recording one), keeps
-// the number of voices within maxVoices by priority, and once a frame, before input, moves
-// every playing source on by the frame's real time and tells the output where the
-// listener is and where 3D sounds are.
+// The engine's sound: chooses the output, keeps the voices heard within maxVoices by
+// priority, and once a frame moves the playing sources on by real time.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +16,8 @@ class AudioListener;
 class AudioSource;
 class Engine;
 
+// The output is the backend's, else a silent recording one. The frame's work runs before
+// input: sources advance, then the listener's and the 3D sounds' places go to the output.
 class AudioSystem {
   public:
     explicit AudioSystem(Engine& engine);

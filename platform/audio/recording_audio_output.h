@@ -1,7 +1,6 @@
 #pragma once
-// The headless sound device: silent, it remembers every voice started (clip, volume, mute,
-// source, frame) and keeps the voices sounding now, so tests and the simulator can tell
-// what the player would have heard and how loud.
+// The headless sound device: silent, it remembers every voice started and keeps those
+// sounding now, so tests and the simulator can tell what the player would have heard.
 
 #include <map>
 #include <string>

@@ -1,9 +1,6 @@
 #pragma once
-// Plays the states of an AnimatorController on an object and holds its parameters, as the
-// game drives it: play a state, set a trigger, set a float. Time advances every frame
-// (transitions fire then); the pose a state shows is the renderer's business.
-// Without a controller the animator still records what it is told (the state played, the
-// parameters set), so game code can run before the looks are authored.
+// Runs an AnimatorController's states and holds its parameters as the game drives it (play
+// a state, set a trigger, set a float); the pose a state shows is the renderer's business.
 
 #include <map>
 #include <memory>
@@ -31,6 +28,9 @@ struct AnimatorStateInfo {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
+// Time advances every frame and transitions fire then. Without a controller the animator
+// still records what it is told (the state played, the parameters set), so game code can
+// run before the looks are authored.
 class Animator final : public Component {
   public:
     const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const {

@@ -1,7 +1,6 @@
 #pragma once
-// The state machine an Animator runs: named states with a length, parameters (floats, ints,
-// bools and triggers) and transitions between states on parameter conditions or at an exit
-// time. Authored by content code; shared by every animator that uses it.
+// The state machine an Animator runs: states with a length, parameters, and transitions on
+// parameter conditions or at an exit time. Authored by content code, shared by animators.
 
 #include <string>
 #include <string_view>

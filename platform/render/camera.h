@@ -1,8 +1,6 @@
 #pragma once
-// A view into the scene: perspective (vertical field of view) or orthographic projection
-// from the object's pose, drawn to the screen or into a render texture. Screen points are in
-// pixels from the bottom-left corner; viewport points run from 0 to 1 across the target; the
-// z of either is the distance in front of the camera along its forward axis.
+// A view into the scene from the object's pose, perspective or orthographic, drawn to the
+// screen or into a render texture.
 
 #include <memory>
 #include <optional>
@@ -16,6 +14,8 @@
 
 namespace engine {
 
+// Screen points are in pixels from the bottom-left corner; viewport points run from 0 to 1
+// across the target; the z of either is the distance ahead along the camera's forward axis.
 class Camera final : public Component {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";

@@ -1,8 +1,6 @@
 #pragma once
 // How a surface is drawn: a shader name and named properties (textures with offset and
-// scale, floats, colours). The base map "_BaseMap" is the main texture and "_BaseColor" the
-// main colour. Materials are shared assets held by std::shared_ptr; a renderer's
-// `materials()` makes it its own copies (see renderer.h).
+// scale, floats, colours). A shared asset held by std::shared_ptr.
 
 #include <map>
 #include <memory>
@@ -13,6 +11,8 @@
 
 namespace engine {
 
+// "_BaseMap" is the main texture and "_BaseColor" the main colour. A renderer's
+// `materials()` makes that renderer its own copies (see renderer.h).
 class Material {
   public:
     static constexpr const char* kBaseMap = "_BaseMap";

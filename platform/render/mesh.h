@@ -1,7 +1,6 @@
 #pragma once
-// Geometry a renderer draws: vertex streams, and one triangle list per submesh (submesh i is
-// drawn with the renderer's material i). Skinned meshes add bone weights and bind poses.
-// Meshes are shared assets, held by std::shared_ptr.
+// Geometry a renderer draws: vertex streams and one triangle list per submesh; skinned
+// meshes add bone weights and bind poses. A shared asset held by std::shared_ptr.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +20,7 @@ struct BoneWeight {
     std::array<float, 4> weight{};
 };
 
+// Submesh i is drawn with the renderer's material i.
 class Mesh {
   public:
     Mesh() = default;

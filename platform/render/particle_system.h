@@ -1,7 +1,6 @@
 #pragma once
 // A particle effect simulated on this side, so the game and tests can read its state and the
-// renderer only draws the particles it finds here. Play, Stop and Pause act on the child
-// systems too unless told otherwise, as an effect is usually a small tree of emitters.
+// renderer only draws the particles it finds here.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +14,8 @@ namespace engine {
 
 enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
 
+// Play, Stop and Pause act on the child systems too unless told otherwise, as an effect is
+// usually a small tree of emitters.
 class ParticleSystem final : public Component {
   public:
     ParticleMainModule main;

@@ -1,7 +1,6 @@
 #pragma once
-// A texture that a camera draws into instead of the screen. Its pixels live with the
-// renderer (which allocates the surface on first use); this side knows the size and the
-// depth and multisample settings.
+// A texture a camera draws into instead of the screen. Its pixels live with the renderer,
+// which allocates the surface on first use; this side holds the size and buffer settings.
 
 #include <memory>
 #include <string>

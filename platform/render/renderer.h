@@ -1,8 +1,6 @@
 #pragma once
-// What draws an object: a list of materials, material i drawing submesh i of the mesh.
-// `sharedMaterials` are the assets as assigned, possibly used by many renderers;
-// `materials()` turns each slot into this renderer's own copy the first time it is read
-// (later reads return the same copies), so changing them never leaks into other renderers.
+// What draws an object: a list of materials, material i drawing submesh i of the mesh,
+// shared as assigned or copied for this renderer alone.
 
 #include <memory>
 #include <vector>
@@ -14,6 +12,9 @@
 
 namespace engine {
 
+// `sharedMaterials` are the assets as assigned, possibly used by many renderers;
+// `materials()` turns each slot into this renderer's own copy the first time it is read
+// (later reads return the same copies), so changing them never leaks into other renderers.
 class Renderer : public Component {
   public:
     using MaterialList = std::vector<std::shared_ptr<Material>>;

@@ -1,6 +1,6 @@
 #pragma once
-// A renderer whose mesh bends with a set of bone transforms: each vertex follows up to four
-// bones by its weights, relative to the pose the mesh was bound in (the mesh's bind poses).
+// A renderer whose mesh bends with bone transforms: each vertex follows up to four bones by
+// its weights, relative to the pose the mesh was bound in (its bind poses).
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,6 @@
 #pragma once
 // An image a material samples: a name, a size, and RGBA pixels made by code (the game ships
-// no image files). The revision counts pixel changes so a renderer knows when to upload
-// again. Textures are shared assets, held by std::shared_ptr.
+// no image files). A shared asset held by std::shared_ptr.
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +40,7 @@ class Texture {
     Color Sample(Vec2 uv) const;
     // Row by row from the bottom, four bytes per pixel (r, g, b, a).
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
+    // Counts pixel changes, so a renderer uploads again only after one.
     std::uint64_t revision() const { return _revision; }
 
   protected:

@@ -1,10 +1,6 @@
 #pragma once
-// Sits on the real camera and shows the best virtual camera (highest priority, enabled):
-// when the best one changes it blends from the current view to the new one over
-// defaultBlendTime seconds of game time with an ease in-out (0 cuts at once), counted from
-// the end of the frame that made the change. It moves
-// this object and sets the lens of the Camera here at the end of every frame, after the
-// game's LateUpdate and the frame's destroys, so the view never lags the framings.
+// Sits on the real camera and shows the best enabled virtual camera, blending to a new one
+// over defaultBlendTime seconds of game time with an ease in-out (0 cuts at once).
 
 #include <optional>
 
@@ -16,6 +12,9 @@
 
 namespace engine {
 
+// The blend counts from the end of the frame that made the change. The brain moves this
+// object and sets the lens of the Camera here at the end of every frame, after the game's
+// LateUpdate and the frame's destroys, so the view never lags the framings.
 class CameraBrain final : public Component {
   public:
     // Read when a blend starts; the game sets it before each change.

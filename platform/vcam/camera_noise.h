@@ -1,7 +1,6 @@
 #pragma once
-// Hand-held shake for the virtual camera on the same object: smooth, seeded wobble of
-// position and rotation, scaled by amplitudeGain (0 holds the camera perfectly still) and
-// sped up by frequencyGain. The same seed gives the same shake on every run.
+// Hand-held shake for the virtual camera on the same object: smooth, seeded wobble scaled by
+// amplitudeGain (0 holds the camera perfectly still); the same seed shakes the same way.
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,6 @@
 #pragma once
-// A framing the real camera can take: the pose of this object (shaken by a CameraNoise on
-// the same object, if any) and a lens. While enabled it competes by priority; the
-// CameraBrain on the real camera shows the highest-priority one, the most recently enabled
-// winning a tie.
+// A framing the real camera can take: this object's pose (shaken by a CameraNoise here, if
+// any) and a lens, competing by priority while enabled.
 
 #include <cstdint>
 
@@ -11,6 +9,7 @@
 
 namespace engine {
 
+// The CameraBrain shows the highest priority; the most recently enabled wins a tie.
 class VirtualCamera final : public Component {
   public:
     int priority = 10;
