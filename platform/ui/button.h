@@ -5,10 +5,10 @@
 // it), pressed or disabled. Canvas groups tell it when they change; after moving a button
 // under another group, RefreshState updates the tint.
 
+#include "platform/callback_list.h"
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/ui/color_set.h"
-#include "platform/ui/listener_list.h"
 #include "platform/ui/pointer_handlers.h"
 
 namespace engine {
@@ -39,7 +39,7 @@ class Button : public Component,
     void set_targetGraphic(Graphic* value);
 
     // Run in order, over a copy, on each click while interactable.
-    ListenerList<> onClick;
+    CallbackList<> onClick;
 
     State currentState() const;
     // Tints the target for the current state if that changed.
