@@ -166,6 +166,9 @@ void EventSystem::Process() {
     const PointerState& state = _pointer.state();
     _remembered = false;
     bool present = state.held || state.hovering;
+    if (_pressed && !state.held && !state.upThisFrame) {
+        CancelPress(state.position);
+    }
     if (!state.downThisFrame && !state.upThisFrame && !present) {
         // A lifted finger points at nothing: no ray-cast, and IsPointerOverUI answers live.
         UpdateHover(state.position, false);
@@ -193,6 +196,9 @@ void EventSystem::Process() {
 }
 
 void EventSystem::Press(Vec2 position) {
+    if (_pressed) {
+        CancelPress(position);
+    }
     _pressPosition = position;
     GameObject* hit = TopmostRemembered(position);
     GameObject* clickTarget = FindHandler<PointerClickHandler>(hit);
@@ -246,12 +252,19 @@ void EventSystem::UpdateHover(Vec2 position, bool present) {
     }
 }
 
-void EventSystem::ClearPointer() {
-    PointerEvent event = MakeEvent(_pointer.position(), nullptr);
+void EventSystem::CancelPress(Vec2 position) {
+    PointerEvent event = MakeEvent(position, nullptr);
     GameObject* pressed = _pressed.get();
     _pressed.reset();
     _clickCandidate.reset();
     Deliver<PointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(event); });
+    _remembered = false;
+}
+
+void EventSystem::ClearPointer() {
+    Vec2 position = _pointer.position();
+    CancelPress(position);
+    PointerEvent event = MakeEvent(position, nullptr);
     std::vector<Ref<GameObject>> before = std::move(_hovered);
     _hovered.clear();
     for (const Ref<GameObject>& old : before) {

@@ -60,6 +60,8 @@ class EventSystem {
     // processing the same point is asked for several times.
     GameObject* TopmostRemembered(Vec2 position);
     PointerEvent MakeEvent(Vec2 position, GameObject* hit) const;
+    // Ends a press without a click: the pointer vanished (a new feed, the system switched off).
+    void CancelPress(Vec2 position);
     void ClearPointer();
 
     Engine& _engine;

@@ -80,6 +80,17 @@ TEST(PointerEvents, ClickGoesToTheObjectPressedEvenIfOnlyAnAncestorHandlesIt) {
                                                "panel click", "panel exit"}));
 }
 
+TEST(PointerEvents, APressWhosePointerVanishesEndsWithoutAClick) {
+    EventsFixture ui;
+    float now = ui.game.clock().unscaledTime;
+    ui.pointer().PlayScript({{now + 0.01f, now + 100, kCardPoint}});
+    ui.game.RunFrames(2);
+    g_log.clear();
+    ui.pointer().PlayScript({});  // a replay that starts over, say
+    ui.game.RunFrames(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"card up", "card exit", "panel exit"}));
+}
+
 TEST(PointerEvents, ADisabledEventSystemDeliversNothing) {
     EventsFixture ui;
     ui.game.Subsystem<engine::EventSystem>().set_enabled(false);
