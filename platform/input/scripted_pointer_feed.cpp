@@ -1,0 +1,61 @@
+#include "platform/input/scripted_pointer_feed.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/log.h"
+
+namespace engine {
+
+ScriptedPointerFeed::ScriptedPointerFeed(std::vector<ScriptedPress> presses) {
+    std::stable_sort(
+        presses.begin(), presses.end(),
+        [](const ScriptedPress& a, const ScriptedPress& b) { return a.pressAt < b.pressAt; });
+    for (ScriptedPress& press : presses) {
+        press.releaseAt = std::max(press.releaseAt, press.pressAt);
+        if (!_presses.empty() && press.pressAt < _presses.back().releaseAt) {
+            log::Error("INPUT: [script] press at " + std::to_string(press.pressAt) +
+                       " starts before the press at " + std::to_string(_presses.back().pressAt) +
+                       " ends; dropped");
+            continue;
+        }
+        _presses.push_back(press);
+    }
+}
+
+Vec2 ScriptedPointerFeed::PositionWhileHeld(const ScriptedPress& press, float time) const {
+    if (!press.releasePosition || press.releaseAt <= press.pressAt) {
+        return press.position;
+    }
+    float t = Clamp01((time - press.pressAt) / (press.releaseAt - press.pressAt));
+    return press.position + (*press.releasePosition - press.position) * t;
+}
+
+PointerReport ScriptedPointerFeed::Poll(float unscaledTime) {
+    PointerReport report;
+    while (_next < _presses.size()) {
+        const ScriptedPress& press = _presses[_next];
+        if (!_down) {
+            if (press.pressAt > unscaledTime || report.pressed) {
+                break;  // later, or a second press in one frame: it waits for the next poll
+            }
+            _down = true;
+            report.pressed = true;
+            report.pressPosition = press.position;
+        }
+        // A release already reported belongs to the press before: this one ends next poll.
+        if (press.releaseAt > unscaledTime || report.released) {
+            _position = PositionWhileHeld(press, unscaledTime);
+            break;
+        }
+        _down = false;
+        report.released = true;
+        _position = press.releasePosition.value_or(press.position);
+        ++_next;
+    }
+    report.isDown = _down;
+    report.position = _position;
+    return report;
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "platform/ui/canvas.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+Canvas* ParentCanvas(const Canvas& canvas) {
+    GameObject* parent = canvas.gameObject()->parent();
+    return parent ? parent->GetComponentInParent<Canvas>(true) : nullptr;
+}
+}  // namespace
+
+int Canvas::effectiveSortingOrder() const {
+    if (_overrideSorting) {
+        return _sortingOrder;
+    }
+    Canvas* parent = ParentCanvas(*this);
+    return parent ? parent->effectiveSortingOrder() : _sortingOrder;
+}
+
+void Canvas::set_referenceResolution(Vec2 value) {
+    _referenceResolution = value;
+    FitToScreen();
+}
+
+void Canvas::set_matchWidthOrHeight(float value) {
+    _matchWidthOrHeight = Clamp01(value);
+    FitToScreen();
+}
+
+float Canvas::ScaleFactorFor(const ScreenInfo& screen, Vec2 reference, float match) {
+    if (screen.width <= 0 || screen.height <= 0 || reference.x <= 0 || reference.y <= 0) {
+        return 1;
+    }
+    // Blending the logarithms keeps the blend fair: halfway between a screen twice as wide
+    // and one half as high is no scaling at all.
+    float byWidth = std::log2(static_cast<float>(screen.width) / reference.x);
+    float byHeight = std::log2(static_cast<float>(screen.height) / reference.y);
+    return std::exp2(Lerp(byWidth, byHeight, Clamp01(match)));
+}
+
+float Canvas::scaleFactor() const {
+    return ScaleFactorFor(engine().screen(), _referenceResolution, _matchWidthOrHeight);
+}
+
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* canvas = this;
+    while (Canvas* parent = ParentCanvas(*canvas)) {
+        canvas = parent;
+    }
+    return canvas;
+}
+
+void Canvas::FitToScreen() {
+    auto* rt = dynamic_cast<RectTransform*>(transform());
+    // Fitting resizes the rect, which measures the rect again: once is enough.
+    if (!rt || gameObject()->parent() || _fitting) {
+        return;
+    }
+    const ScreenInfo& screen = engine().screen();
+    Fit fit{screen.width, screen.height, _referenceResolution, _matchWidthOrHeight};
+    if (fit == _fitted) {
+        return;
+    }
+    _fitted = fit;
+    float scale = scaleFactor();
+    Vec2 size{static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale};
+    Vec3 centre{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2, 0};
+    _fitting = true;
+    rt->set_pivot({0.5f, 0.5f});
+    rt->set_sizeDelta(size);
+    rt->set_localPosition(centre);
+    rt->set_localScale({scale, scale, 1});
+    rt->set_localRotation(Quat::Identity());
+    _fitting = false;
+}
+
+void Canvas::Awake() {
+    if (auto* rt = dynamic_cast<RectTransform*>(transform())) {
+        rt->_canvas = this;
+    } else {
+        log::Error("UI: [" + gameObject()->name() +
+                   "] a canvas needs a rect transform; make its object with CreateObjectWith");
+    }
+    // A canvas means there is UI to point at: the event system comes with the first one.
+    engine().Subsystem<EventSystem>();
+}
+
+void Canvas::OnEnable() {
+    FitToScreen();
+}
+
+void Canvas::OnDestroy() {
+    if (auto* rt = dynamic_cast<RectTransform*>(transform()); rt && rt->_canvas == this) {
+        rt->_canvas = nullptr;
+    }
+}
+
+}  // namespace engine
