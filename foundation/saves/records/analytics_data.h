@@ -1,0 +1,36 @@
+#pragma once
+// The analytics mission counters: one for regular levels, one for VIP levels.
+
+#include "foundation/saves/records/save_data.h"
+
+namespace BaseProject::SDK {
+
+class VN_Analytics_MissionData : public ::Core::SerializableClass<VN_Analytics_MissionData> {
+  public:
+    static constexpr std::string_view kFullTypeName = "BaseProject.SDK.VN_Analytics_MissionData";
+    std::int32_t missionID = 0;
+    bool isMissionEnded = true;
+
+    template <class Self, class Visitor>
+    static void Fields(Self& self, Visitor& v) {
+        v.Field("missionID", self.missionID);
+        v.Field("isMissionEnded", self.isMissionEnded);
+    }
+    bool operator==(const VN_Analytics_MissionData&) const = default;
+};
+
+class VN_Analytics_AnalyticsData : public ::Core::SaveRecord<VN_Analytics_AnalyticsData> {
+  public:
+    static constexpr std::string_view kFullTypeName = "BaseProject.SDK.VN_Analytics_AnalyticsData";
+    VN_Analytics_MissionData regularMission;
+    VN_Analytics_MissionData vipMission;
+
+    template <class Self, class Visitor>
+    static void Fields(Self& self, Visitor& v) {
+        v.Field("regularMission", self.regularMission);
+        v.Field("vipMission", self.vipMission);
+    }
+    bool operator==(const VN_Analytics_AnalyticsData&) const = default;
+};
+
+}  // namespace BaseProject::SDK

@@ -1,0 +1,49 @@
+#include "foundation/saves/save_file.h"
+
+#include "foundation/saves/codec/record_codec.h"
+#include "platform/file_io.h"
+#include "platform/log.h"
+
+namespace Core {
+
+namespace {
+
+void MoveAside(const std::filesystem::path& path, const std::string& reason) {
+    std::filesystem::path aside = path;
+    aside += ".corrupt";
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    std::string outcome = error ? "could not be moved aside (" + error.message() + ")"
+                                : "moved aside to " + aside.string();
+    engine::log::Error("SAVES: [" + path.string() + "] cannot be decoded: " + reason + "; " +
+                       outcome + "; reading defaults");
+}
+
+}  // namespace
+
+SaveFileStatus ReadRecordFile(const std::filesystem::path& path, Serializable& record) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return SaveFileStatus::Missing;
+    }
+    std::optional<std::string> bytes = engine::ReadWholeFile(path);
+    if (!bytes) {
+        MoveAside(path, "the file cannot be read");
+        return SaveFileStatus::Damaged;
+    }
+    try {
+        DecodeRecordInto(*bytes, record);
+    } catch (const nrbf::NrbfError& failure) {
+        MoveAside(path, failure.what());
+        return SaveFileStatus::Damaged;
+    }
+    return SaveFileStatus::Loaded;
+}
+
+void WriteRecordFile(const std::filesystem::path& path, const Serializable& record) {
+    if (!engine::WriteFileAtomically(path, EncodeRecord(record))) {
+        throw SaveWriteError("SAVES: [" + path.string() + "] could not be written");
+    }
+}
+
+}  // namespace Core
