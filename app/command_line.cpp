@@ -14,6 +14,9 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string UsageText() {
     return "Usage: morvane [options]\n"
+           "       morvane [--data-dir DIR] save dump [FOLDER|FILE]   print save records as JSON\n"
+           "       morvane [--data-dir DIR] save check [FOLDER|FILE]  say which saves are ok,\n"
+           "                                          missing or damaged (status 1 on damage)\n"
            "\n"
            "Options:\n"
            "  --help             show this text and exit\n"
@@ -57,6 +60,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value("a number");
             if (v && !ParseNumber(*v, line.seed)) {
                 line.error = "--seed needs a whole number, not '" + *v + "'";
+            }
+        } else if (arg == "save" && !line.save) {
+            if (i + 1 >= args.size() || (args[i + 1] != "dump" && args[i + 1] != "check")) {
+                line.error = "save needs 'dump' or 'check'";
+                break;
+            }
+            line.save = SaveCommand{args[++i], std::nullopt};
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                line.save->target = args[++i];
             }
         } else {
             line.error = "unknown option '" + arg + "'";

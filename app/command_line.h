@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/save_commands.h"
+
 namespace app {
 
 struct CommandLine {
@@ -16,7 +18,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::uint64_t seed = 1;
     bool trace = false;
-    std::string error;  // non-empty when the arguments could not be understood
+    std::optional<SaveCommand> save;  // `save dump|check [PATH]`
+    std::string error;                // non-empty when the arguments could not be understood
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 
 #include "app/command_line.h"
+#include "app/save_commands.h"
 #include "content/scenes.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/debug.h"
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (line.save) {
+            return app::RunSaveCommand(*line.save, line.dataDir, std::cout, std::cerr);
+        }
         return RunGame(line);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "morvane: %s\n", error.what());
