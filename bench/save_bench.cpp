@@ -1,0 +1,85 @@
+// The coin record is saved on every coin batch: encoding it, and saving it to its file
+// (crash-safe: temporary file, flush to disk, rename), and reading it back.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "foundation/saves/codec/record_codec.h"
+#include "foundation/saves/main_user_data_saver.h"
+#include "foundation/saves/records/coin_save_data.h"
+#include "foundation/saves/user_data_controller.h"
+#include "platform/engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Core::VN_Coinsystem_CoinSaveData;
+using Core::VN_DataControl_UserDataController;
+
+// An engine whose persistent data folder is a fresh temporary folder, removed afterwards.
+class BenchGame {
+  public:
+    BenchGame()
+        : _folder(fs::temp_directory_path() / ("morvane-save-bench-" + std::to_string(::getpid()))),
+          _game(Options(_folder)) {
+        Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
+    }
+    ~BenchGame() {
+        std::error_code ignored;
+        fs::remove_all(_folder, ignored);
+    }
+
+  private:
+    static engine::EngineOptions Options(const fs::path& folder) {
+        engine::EngineOptions options;
+        options.dataDir = folder;
+        return options;
+    }
+    fs::path _folder;
+    engine::Engine _game;
+};
+
+void BM_EncodeCoinRecord(benchmark::State& state) {
+    VN_Coinsystem_CoinSaveData record;
+    for (auto _ : state) {
+        record.coinAmount += 7;
+        benchmark::DoNotOptimize(Core::EncodeRecord(record));
+    }
+}
+BENCHMARK(BM_EncodeCoinRecord);
+
+void BM_DecodeCoinRecord(benchmark::State& state) {
+    VN_Coinsystem_CoinSaveData record;
+    record.coinAmount = 123456;
+    std::string bytes = Core::EncodeRecord(record);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Core::DecodeRecord<VN_Coinsystem_CoinSaveData>(bytes));
+    }
+}
+BENCHMARK(BM_DecodeCoinRecord);
+
+void BM_SaveCoinRecord(benchmark::State& state) {
+    BenchGame game;
+    VN_Coinsystem_CoinSaveData record;
+    for (auto _ : state) {
+        record.coinAmount += 7;
+        VN_DataControl_UserDataController::SaveData(record, "");
+    }
+}
+BENCHMARK(BM_SaveCoinRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadCoinRecord(benchmark::State& state) {
+    BenchGame game;
+    VN_Coinsystem_CoinSaveData record;
+    record.coinAmount = 99;
+    VN_DataControl_UserDataController::SaveData(record, "");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            VN_DataControl_UserDataController::ReadData<VN_Coinsystem_CoinSaveData>(""));
+    }
+}
+BENCHMARK(BM_ReadCoinRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
