@@ -59,7 +59,8 @@ int Dump(const fs::path& target, bool isFolder, std::ostream& out) {
     } else {
         document = ReportJson(reports.front());
     }
-    out << document.dump(2) << "\n";
+    // Names in a damaged-but-readable file need not be UTF-8; print them anyway.
+    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return AnyDamaged(reports) ? 1 : 0;
 }
 
