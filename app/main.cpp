@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/save_commands.h"
 #include "content/scenes.h"
+#include "foundation/saves/main_user_data_saver.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/debug.h"
 #include "platform/engine.h"
@@ -36,6 +37,8 @@ int RunGame(const app::CommandLine& line) {
         headless = true;
     }
     engine::Engine game(options, engine::headless::MakeServices());
+    // The save folder exists before anything reads or writes a record.
+    Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
     content::RegisterScenes(game.scenes());
     game.scenes().LoadScene(content::kFirstScene);
     int frames = line.frames.value_or(600);

@@ -16,7 +16,7 @@
 #include "foundation/saves/records/record_catalogue.h"
 #include "platform/file_io.h"
 #include "saves/record_cases.h"
-#include "saves/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class MonoPeer : public ::testing::Test {
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 
-    saves_test::TempFolder _folder;
+    test_support::TempFolder _folder;
     std::string _command;
 };
 

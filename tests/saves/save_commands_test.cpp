@@ -12,7 +12,7 @@
 #include "foundation/saves/records/upgradable_save_data.h"
 #include "foundation/saves/save_file.h"
 #include "platform/file_io.h"
-#include "saves/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class SaveCommands : public ::testing::Test {
         ASSERT_TRUE(engine::WriteFileAtomically(folder / fileName, "not a save"));
     }
 
-    saves_test::TempFolder root;
+    test_support::TempFolder root;
     fs::path folder;
 };
 

@@ -20,7 +20,7 @@
 #include "platform/engine.h"
 #include "platform/file_io.h"
 #include "platform/log.h"
-#include "saves/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ class SaveFiles : public ::testing::Test {
         return record;
     }
 
-    saves_test::TempFolder root;
+    test_support::TempFolder root;
     engine::Engine game;
 };
 

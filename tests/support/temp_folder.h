@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-namespace saves_test {
+namespace test_support {
 
 class TempFolder {
   public:
     TempFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("morvane-saves-") + std::to_string(::getpid()) + "-" +
+        std::string name = std::string("morvane-test-") + std::to_string(::getpid()) + "-" +
                            (test ? std::string(test->test_suite_name()) + "-" + test->name()
                                  : std::string("outside"));
         for (char& c : name) {
@@ -39,4 +39,4 @@ class TempFolder {
     std::filesystem::path _path;
 };
 
-}  // namespace saves_test
+}  // namespace test_support
