@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/math.h"
 
@@ -27,15 +28,37 @@ float OutBounceCurve(float t) {
     return n * t * t + 0.984375f;
 }
 
-float InPower(float t, int power) {
-    return std::pow(t, static_cast<float>(power));
+// sin(x * pi / 2) for x in [-1, 1]: an odd polynomial fitted on Chebyshev nodes (error below
+// 4e-9, under float precision), evaluated in a short dependency chain. The sine eases run for
+// thousands of tweens a frame, and libm's cosf costs several times more.
+float SinHalfPi(float x) {
+    constexpr float c1 = 1.5707962972813232f;
+    constexpr float c3 = -0.6459634394368386f;
+    constexpr float c5 = 0.07968873777192029f;
+    constexpr float c7 = -0.004672547905693238f;
+    constexpr float c9 = 0.00015095599910984873f;
+    const float x2 = x * x;
+    const float x4 = x2 * x2;
+    return x * ((c1 + c3 * x2) + x4 * ((c5 + c7 * x2) + x4 * c9));
 }
-float OutPower(float t, int power) {
-    return 1 - std::pow(1 - t, static_cast<float>(power));
+
+// Whole powers by multiplication: the default ease (OutQuad) and its kin run for many tweens a
+// frame, and pow() costs far more than a few multiplications.
+inline float Power(float x, int power) {
+    float result = x;
+    for (int k = 1; k < power; ++k) {
+        result *= x;
+    }
+    return result;
 }
-float InOutPower(float t, int power) {
-    return t < 0.5f ? std::pow(2.0f, static_cast<float>(power - 1)) * InPower(t, power)
-                    : 1 - std::pow(-2 * t + 2, static_cast<float>(power)) / 2;
+inline float InPower(float t, int power) {
+    return Power(t, power);
+}
+inline float OutPower(float t, int power) {
+    return 1 - Power(1 - t, power);
+}
+inline float InOutPower(float t, int power) {
+    return t < 0.5f ? Power(2.0f, power - 1) * Power(t, power) : 1 - Power(-2 * t + 2, power) / 2;
 }
 
 float InElasticCurve(float t) {
@@ -69,19 +92,19 @@ constexpr std::array<std::string_view, 31> kNames = {
     "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
     "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic", "InOutElastic",
     "InBounce",  "OutBounce",  "InOutBounce"};
-}  // namespace
 
-float Evaluate(Ease ease, float t) {
-    t = Clamp01(t);
+// The formulas for t inside (0, 1). Inlined into one function per ease below, where the
+// switch folds away.
+[[gnu::always_inline]] inline float Formula(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1 - std::cos(t * kPi / 2);
+            return 1 - SinHalfPi(1 - t);  // 1 - cos(t pi / 2)
         case Ease::OutSine:
-            return std::sin(t * kPi / 2);
+            return SinHalfPi(t);
         case Ease::InOutSine:
-            return -(std::cos(kPi * t) - 1) / 2;
+            return (1 - SinHalfPi(1 - 2 * t)) / 2;  // (1 - cos(pi t)) / 2
         case Ease::InQuad:
             return InPower(t, 2);
         case Ease::OutQuad:
@@ -148,6 +171,33 @@ float Evaluate(Ease ease, float t) {
                             : (1 + OutBounceCurve(2 * t - 1)) / 2;
     }
     return t;
+}
+
+template <Ease kEase>
+float EaseOf(float t) {
+    // Exact ends, whatever the rounding of the formulas.
+    if (t <= 0) {
+        return 0;
+    }
+    if (t >= 1) {
+        return 1;
+    }
+    return Formula(kEase, t);
+}
+
+template <std::size_t... I>
+constexpr std::array<EaseFunction, sizeof...(I)> MakeEaseTable(std::index_sequence<I...>) {
+    return {&EaseOf<static_cast<Ease>(I)>...};
+}
+constexpr auto kFunctions = MakeEaseTable(std::make_index_sequence<kNames.size()>{});
+}  // namespace
+
+float Evaluate(Ease ease, float t) {
+    return EaseFunctionOf(ease)(t);
+}
+
+EaseFunction EaseFunctionOf(Ease ease) {
+    return kFunctions.at(static_cast<std::size_t>(ease));
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {

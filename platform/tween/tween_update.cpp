@@ -1,0 +1,61 @@
+// The per-frame pass over the active tweens. Most tweens are mid-loop with nothing to fire, so
+// they take a short path here; everything else goes through the timeline (tween_timeline.cpp).
+#include "platform/log.h"
+#include "platform/tween/tween_manager.h"
+
+namespace engine {
+
+using tween_detail::SlotState;
+
+void TweenManager::Update(UpdateMode mode, float deltaTime, float unscaledDeltaTime) {
+    if (_modeCount[static_cast<int>(mode)] == 0) {
+        return;
+    }
+    if (_updating) {
+        log::Error("TWEEN: [TweenManager] update asked for from inside a tween update; ignored");
+        return;
+    }
+    Busy busy(*this);
+    _updating = true;
+    // Tweens made by callbacks during this pass join the list behind `count` and wait.
+    const std::size_t count = _active.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t i = _active[k];
+        Slot& s = SlotAt(i);
+        if (s.steady && s.updateMode == mode && s.playing && !s.TargetDead()) {
+            const float step = (s.realTime ? unscaledDeltaTime : deltaTime) * s.timeScale;
+            const float position = s.position + step;
+            if (position < s.duration) {
+                s.position = position;
+                float t = position * s.invDuration;
+                if (s.loopType == LoopType::Yoyo && (s.completedLoops & 1)) {
+                    t = 1 - t;
+                }
+                s.track.get()->Apply(s.easeFunction(t));
+                if (s.hasOnUpdate) {
+                    Fire(i, tween_detail::kOnUpdate, MarkOf(s));
+                }
+                continue;
+            }
+        }
+        UpdateSlot(i, mode, deltaTime, unscaledDeltaTime);
+    }
+    _updating = false;
+}
+
+void TweenManager::UpdateSlot(std::uint32_t i, UpdateMode mode, float deltaTime,
+                              float unscaledDeltaTime) {
+    Slot& s = SlotAt(i);
+    if (s.state != SlotState::Live || s.nested || s.updateMode != mode) {
+        return;
+    }
+    if (s.TargetDead()) {
+        Retire(i, false);
+        return;
+    }
+    if (s.playing) {
+        Advance(i, (s.realTime ? unscaledDeltaTime : deltaTime) * s.timeScale);
+    }
+}
+
+}  // namespace engine
