@@ -27,7 +27,7 @@
 // - A speed-based tween takes its duration from its distance when it starts; a zero distance
 //   completes at once. Relative tweens also take their end when they start.
 // - Tweens made during an update first advance in the next update.
-// - Settings read at the start (ease aside) change nothing once the tween has started.
+// - Delay, speed-based and relative settings change nothing once the tween has started.
 
 #include <cstdint>
 #include <string>
