@@ -17,12 +17,15 @@ constexpr int kFrames = 600;
 // The tweens' whole second spread over the 600 frames, so every frame moves every tween.
 constexpr float kStep = 1.0f / kFrames;
 
-void Report(benchmark::State& state, long allocations) {
-    const double perIteration = static_cast<double>(kTweens) * kFrames;
+// `making`: allocations while the tweens were made (which shows the counter at work);
+// `playing`: while the frames ran.
+void Report(benchmark::State& state, long making, long playing) {
+    const double iterations = static_cast<double>(state.iterations());
     state.counters["per_tween_frame"] = benchmark::Counter(
-        perIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kFrames);
+        static_cast<double>(kTweens) * kFrames,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = static_cast<double>(playing) / (iterations * kFrames);
+    state.counters["allocs_per_tween_made"] = static_cast<double>(making) / (iterations * kTweens);
 }
 
 void BM_TweenManager7000Floats(benchmark::State& state) {
@@ -30,22 +33,24 @@ void BM_TweenManager7000Floats(benchmark::State& state) {
     engine::TweenManager& tweens = game.Subsystem<engine::TweenManager>();
     tweens.SetCapacity(kTweens, 30);
     std::vector<float> values(kTweens);
-    long allocations = 0;
+    long making = 0, playing = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        const long beforeMaking = bench::AllocationCount();
         for (float& value : values) {
             value = 0;
             float* v = &value;
             tweens.To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f)
                 .SetEase(engine::Ease::InOutSine);
         }
+        making += bench::AllocationCount() - beforeMaking;
         const long before = bench::AllocationCount();
         state.ResumeTiming();
         for (int frame = 0; frame < kFrames; ++frame) {
             tweens.Update(engine::UpdateMode::Normal, kStep, kStep);
         }
         state.PauseTiming();
-        allocations += bench::AllocationCount() - before;
+        playing += bench::AllocationCount() - before;
         benchmark::DoNotOptimize(values.data());
         if (values[kTweens / 2] < 0.999f) {
             state.SkipWithError("the tweens did not reach their end");
@@ -53,7 +58,7 @@ void BM_TweenManager7000Floats(benchmark::State& state) {
         tweens.KillAll();
         state.ResumeTiming();
     }
-    Report(state, allocations);
+    Report(state, making, playing);
 }
 BENCHMARK(BM_TweenManager7000Floats)->Unit(benchmark::kMillisecond);
 
@@ -61,14 +66,16 @@ void BM_Tweeny7000Floats(benchmark::State& state) {
     std::vector<float> values(kTweens);
     std::vector<tweeny::tween<float>> tweens;
     tweens.reserve(kTweens);
-    long allocations = 0;
+    long making = 0, playing = 0;
     for (auto _ : state) {
         state.PauseTiming();
         tweens.clear();
+        const long beforeMaking = bench::AllocationCount();
         for (int k = 0; k < kTweens; ++k) {
             tweens.push_back(
                 tweeny::from(0.0f).to(1.0f).during(kFrames).via(tweeny::easing::sinusoidalInOut));
         }
+        making += bench::AllocationCount() - beforeMaking;
         const long before = bench::AllocationCount();
         state.ResumeTiming();
         for (int frame = 0; frame < kFrames; ++frame) {
@@ -77,11 +84,11 @@ void BM_Tweeny7000Floats(benchmark::State& state) {
             }
         }
         state.PauseTiming();
-        allocations += bench::AllocationCount() - before;
+        playing += bench::AllocationCount() - before;
         benchmark::DoNotOptimize(values.data());
         state.ResumeTiming();
     }
-    Report(state, allocations);
+    Report(state, making, playing);
 }
 BENCHMARK(BM_Tweeny7000Floats)->Unit(benchmark::kMillisecond);
 
