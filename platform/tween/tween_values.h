@@ -27,9 +27,9 @@ inline Vec2 Interpolate(Vec2 a, Vec2 b, float t) {
 inline Vec3 Interpolate(Vec3 a, Vec3 b, float t) {
     return Lerp(a, b, t);
 }
-// Rotations take the shorter arc; eases that overshoot are clamped to the arc's ends.
+// Rotations take the shorter arc; eases that overshoot swing past the end along it.
 inline Quat Interpolate(Quat a, Quat b, float t) {
-    return Slerp(a, b, Clamp01(t));
+    return Slerp(a, b, t);
 }
 inline Color Interpolate(Color a, Color b, float t) {
     return Lerp(a, b, t);

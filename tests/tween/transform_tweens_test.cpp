@@ -45,6 +45,12 @@ TEST_F(TransformTweens, RotationTakesTheShorterArcToItsEnd) {
     Frames(2);
     EXPECT_GT(std::fabs(engine::Dot(child->localRotation(), Quat::Euler(0, 20, 0))), 1 - 1e-6f);
 
+    engine::TweenLocalRotation(*child, Vec3{0, 40, 0}, 1).SetEase(engine::Ease::OutBack);
+    Frames(3);
+    EXPECT_GT(child->localEulerAngles().y, 40);  // swings past the end before settling
+    Frames(1);
+    EXPECT_NEAR(child->localEulerAngles().y, 40, 1e-2f);
+
     engine::TweenRotation(*child, Quat::Identity(), 0.5f);
     Frames(2);
     EXPECT_GT(std::fabs(engine::Dot(child->rotation(), Quat::Identity())), 1 - 1e-6f);
