@@ -71,21 +71,21 @@ class TweenHandle {
     TweenHandle(std::uint64_t engineSerial, std::uint32_t slot, std::uint32_t generation)
         : _engine(engineSerial), _slot(slot), _generation(generation) {}
 
-    void DoPlay();
-    void DoPause();
-    void DoSetEase(Ease ease);
-    void DoSetEase(const KeyframedCurve& curve);
-    void DoSetLoops(int loops, const LoopType* type);
-    void DoSetDelay(float seconds);
-    void DoSetSpeedBased(bool speedBased);
-    void DoSetRelative(bool relative);
-    void DoSetAutoKill(bool autoKill);
-    void DoSetId(int id);
-    void DoSetTag(std::string tag);
-    void DoSetTarget(const Object* target);
-    void DoSetUpdate(const UpdateMode* mode, bool realTime);
-    void DoSetTimeScale(float scale);
-    void DoSetCallback(int kind, Callback callback);
+    void PlayNow();
+    void PauseNow();
+    void WriteEase(Ease ease);
+    void WriteEase(const KeyframedCurve& curve);
+    void WriteLoops(int loops, const LoopType* type);
+    void WriteDelay(float seconds);
+    void WriteSpeedBased(bool speedBased);
+    void WriteRelative(bool relative);
+    void WriteAutoKill(bool autoKill);
+    void WriteId(int id);
+    void WriteTag(std::string tag);
+    void WriteTarget(const Object* target);
+    void WriteUpdate(const UpdateMode* mode, bool realTime);
+    void WriteTimeScale(float scale);
+    void WriteCallback(int kind, Callback callback);
 
     std::uint64_t engineSerial() const { return _engine; }
     std::uint32_t slot() const { return _slot; }
@@ -102,40 +102,40 @@ class TweenHandle {
 template <class Self>
 class BasicTween : public TweenHandle {
   public:
-    Self& Play() { return DoPlay(), self(); }
-    Self& Pause() { return DoPause(), self(); }
-    Self& SetEase(Ease ease) { return DoSetEase(ease), self(); }
+    Self& Play() { return PlayNow(), self(); }
+    Self& Pause() { return PauseNow(), self(); }
+    Self& SetEase(Ease ease) { return WriteEase(ease), self(); }
     // The curve maps progress 0..1 to eased progress; it is copied into the tween.
-    Self& SetEase(const KeyframedCurve& curve) { return DoSetEase(curve), self(); }
+    Self& SetEase(const KeyframedCurve& curve) { return WriteEase(curve), self(); }
     // Loops in all, -1 endless. Without a type the library default applies.
-    Self& SetLoops(int loops) { return DoSetLoops(loops, nullptr), self(); }
-    Self& SetLoops(int loops, LoopType type) { return DoSetLoops(loops, &type), self(); }
-    Self& SetDelay(float seconds) { return DoSetDelay(seconds), self(); }
+    Self& SetLoops(int loops) { return WriteLoops(loops, nullptr), self(); }
+    Self& SetLoops(int loops, LoopType type) { return WriteLoops(loops, &type), self(); }
+    Self& SetDelay(float seconds) { return WriteDelay(seconds), self(); }
     // The tween's amount becomes units per second instead of seconds. No effect on sequences.
-    Self& SetSpeedBased(bool speedBased = true) { return DoSetSpeedBased(speedBased), self(); }
+    Self& SetSpeedBased(bool speedBased = true) { return WriteSpeedBased(speedBased), self(); }
     // The end value becomes an offset from where the property is when the tween starts.
-    Self& SetRelative(bool relative = true) { return DoSetRelative(relative), self(); }
+    Self& SetRelative(bool relative = true) { return WriteRelative(relative), self(); }
     // Off: the tween stays alive when complete, to be restarted; kill it when done with it.
-    Self& SetAutoKill(bool autoKill) { return DoSetAutoKill(autoKill), self(); }
-    Self& SetId(int id) { return DoSetId(id), self(); }
-    Self& SetTag(std::string tag) { return DoSetTag(std::move(tag)), self(); }
+    Self& SetAutoKill(bool autoKill) { return WriteAutoKill(autoKill), self(); }
+    Self& SetId(int id) { return WriteId(id), self(); }
+    Self& SetTag(std::string tag) { return WriteTag(std::move(tag)), self(); }
     // Binds the tween to an object: it dies with it and never calls back once it is gone.
-    Self& SetTarget(const Object* target) { return DoSetTarget(target), self(); }
+    Self& SetTarget(const Object* target) { return WriteTarget(target), self(); }
     // True: advances in real time, unaffected by the engine's time scale.
-    Self& SetUpdate(bool realTime) { return DoSetUpdate(nullptr, realTime), self(); }
+    Self& SetUpdate(bool realTime) { return WriteUpdate(nullptr, realTime), self(); }
     Self& SetUpdate(UpdateMode mode, bool realTime = false) {
-        return DoSetUpdate(&mode, realTime), self();
+        return WriteUpdate(&mode, realTime), self();
     }
-    Self& SetTimeScale(float scale) { return DoSetTimeScale(scale), self(); }
+    Self& SetTimeScale(float scale) { return WriteTimeScale(scale), self(); }
 
-    Self& OnStart(Callback callback) { return DoSetCallback(0, std::move(callback)), self(); }
-    Self& OnPlay(Callback callback) { return DoSetCallback(1, std::move(callback)), self(); }
-    Self& OnUpdate(Callback callback) { return DoSetCallback(2, std::move(callback)), self(); }
+    Self& OnStart(Callback callback) { return WriteCallback(0, std::move(callback)), self(); }
+    Self& OnPlay(Callback callback) { return WriteCallback(1, std::move(callback)), self(); }
+    Self& OnUpdate(Callback callback) { return WriteCallback(2, std::move(callback)), self(); }
     Self& OnStepComplete(Callback callback) {
-        return DoSetCallback(3, std::move(callback)), self();
+        return WriteCallback(3, std::move(callback)), self();
     }
-    Self& OnComplete(Callback callback) { return DoSetCallback(4, std::move(callback)), self(); }
-    Self& OnKill(Callback callback) { return DoSetCallback(5, std::move(callback)), self(); }
+    Self& OnComplete(Callback callback) { return WriteCallback(4, std::move(callback)), self(); }
+    Self& OnKill(Callback callback) { return WriteCallback(5, std::move(callback)), self(); }
 
   protected:
     using TweenHandle::TweenHandle;

@@ -111,7 +111,7 @@ void TweenHandle::Kill(bool complete) {
     }
 }
 
-void TweenHandle::DoPlay() {
+void TweenHandle::PlayNow() {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i);
         m && !m->RefuseNested(m->SlotAt(i), "Play")) {
@@ -119,7 +119,7 @@ void TweenHandle::DoPlay() {
     }
 }
 
-void TweenHandle::DoPause() {
+void TweenHandle::PauseNow() {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i);
         m && !m->RefuseNested(m->SlotAt(i), "Pause")) {
@@ -127,7 +127,7 @@ void TweenHandle::DoPause() {
     }
 }
 
-void TweenHandle::DoSetEase(Ease ease) {
+void TweenHandle::WriteEase(Ease ease) {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i)) {
         m->SlotAt(i).ease = ease;
@@ -136,7 +136,7 @@ void TweenHandle::DoSetEase(Ease ease) {
     }
 }
 
-void TweenHandle::DoSetEase(const KeyframedCurve& curve) {
+void TweenHandle::WriteEase(const KeyframedCurve& curve) {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i)) {
         m->SlotAt(i).curve = curve;
@@ -145,7 +145,7 @@ void TweenHandle::DoSetEase(const KeyframedCurve& curve) {
     }
 }
 
-void TweenHandle::DoSetLoops(int loops, const LoopType* type) {
+void TweenHandle::WriteLoops(int loops, const LoopType* type) {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i)) {
         Slot& s = m->SlotAt(i);
@@ -156,14 +156,14 @@ void TweenHandle::DoSetLoops(int loops, const LoopType* type) {
     }
 }
 
-void TweenHandle::DoSetDelay(float seconds) {
+void TweenHandle::WriteDelay(float seconds) {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i); m && !m->SlotAt(i).started) {
         m->SlotAt(i).delay = std::max(seconds, 0.0f);
     }
 }
 
-void TweenHandle::DoSetSpeedBased(bool speedBased) {
+void TweenHandle::WriteSpeedBased(bool speedBased) {
     std::uint32_t i;
     TweenManager* m = TweenManager::Owner(*this, &i);
     if (!m) {
@@ -178,21 +178,21 @@ void TweenHandle::DoSetSpeedBased(bool speedBased) {
     s.duration = speedBased ? 0 : std::max(s.amount, 0.0f);
 }
 
-void TweenHandle::DoSetRelative(bool relative) {
+void TweenHandle::WriteRelative(bool relative) {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i); m && !m->SlotAt(i).started) {
         m->SlotAt(i).relative = relative;
     }
 }
 
-void TweenHandle::DoSetAutoKill(bool autoKill) {
+void TweenHandle::WriteAutoKill(bool autoKill) {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i)) {
         m->SlotAt(i).autoKill = autoKill;
     }
 }
 
-void TweenHandle::DoSetId(int id) {
+void TweenHandle::WriteId(int id) {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i)) {
         m->SlotAt(i).hasId = true;
@@ -200,7 +200,7 @@ void TweenHandle::DoSetId(int id) {
     }
 }
 
-void TweenHandle::DoSetTag(std::string tag) {
+void TweenHandle::WriteTag(std::string tag) {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i)) {
         Slot& s = m->SlotAt(i);
@@ -209,14 +209,14 @@ void TweenHandle::DoSetTag(std::string tag) {
     }
 }
 
-void TweenHandle::DoSetTarget(const Object* target) {
+void TweenHandle::WriteTarget(const Object* target) {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i)) {
         m->SetTarget(m->SlotAt(i), target);
     }
 }
 
-void TweenHandle::DoSetUpdate(const UpdateMode* mode, bool realTime) {
+void TweenHandle::WriteUpdate(const UpdateMode* mode, bool realTime) {
     std::uint32_t i;
     TweenManager* m = TweenManager::Owner(*this, &i);
     if (!m) {
@@ -233,14 +233,14 @@ void TweenHandle::DoSetUpdate(const UpdateMode* mode, bool realTime) {
     }
 }
 
-void TweenHandle::DoSetTimeScale(float scale) {
+void TweenHandle::WriteTimeScale(float scale) {
     std::uint32_t i;
     if (TweenManager* m = TweenManager::Owner(*this, &i)) {
         m->SlotAt(i).timeScale = std::max(scale, 0.0f);
     }
 }
 
-void TweenHandle::DoSetCallback(int kind, Callback callback) {
+void TweenHandle::WriteCallback(int kind, Callback callback) {
     std::uint32_t i;
     TweenManager* m = TweenManager::Owner(*this, &i);
     if (!m) {
