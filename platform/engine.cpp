@@ -193,7 +193,7 @@ void Engine::RemoveQuittingListener(int id) {
 
 int Engine::AddFrameHook(FrameStage stage, std::function<void()> hook) {
     int id = _nextHookId++;
-    _hooks.push_back({id, stage, std::move(hook)});
+    _hooks.push_back({id, stage, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 
@@ -202,21 +202,24 @@ void Engine::RemoveFrameHook(int id) {
 }
 
 void Engine::RunHooks(FrameStage stage) {
-    // Hooks may remove themselves or others while running: iterate over a copy of the ids.
-    std::vector<int> ids;
+    // Hooks may add or remove hooks while running: run a snapshot, skipping removed ones.
+    std::vector<Hook> snapshot = std::move(_hookScratch);
+    snapshot.clear();
     for (const Hook& hook : _hooks) {
         if (hook.stage == stage) {
-            ids.push_back(hook.id);
+            snapshot.push_back(hook);
         }
     }
-    for (int id : ids) {
-        auto it =
-            std::find_if(_hooks.begin(), _hooks.end(), [id](const Hook& h) { return h.id == id; });
-        if (it != _hooks.end()) {
-            auto run = it->run;
-            run();
+    for (const Hook& hook : snapshot) {
+        int id = hook.id;
+        bool stillThere =
+            std::any_of(_hooks.begin(), _hooks.end(), [id](const Hook& h) { return h.id == id; });
+        if (stillThere) {
+            (*hook.run)();
         }
     }
+    snapshot.clear();
+    _hookScratch = std::move(snapshot);
 }
 
 void Engine::RegisterForUpdate(Component& component) {

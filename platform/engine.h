@@ -154,7 +154,8 @@ class Engine {
     struct Hook {
         int id;
         FrameStage stage;
-        std::function<void()> run;
+        // Shared, so a hook that removes itself while running stays alive until it returns.
+        std::shared_ptr<std::function<void()>> run;
     };
     struct DelayedDestroy {
         std::shared_ptr<const Liveness> liveness;
@@ -195,6 +196,7 @@ class Engine {
     std::vector<Component*> _pendingComponentDestroys;
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<Hook> _hooks;
+    std::vector<Hook> _hookScratch;  // reused every frame, so stepping allocates nothing
     std::vector<std::pair<int, std::function<void()>>> _quittingListeners;
     int _nextHookId = 1;
     int _constructionDepth = 0;
