@@ -1,6 +1,8 @@
 #pragma once
 // Which template (prefab) to instantiate for which manager type when a manager is first asked
-// for and no scene holds one. Loaded from the resource "DefaultSingletonTemplatesData".
+// for and no scene holds one. Loaded from the resource "DefaultSingletonTemplatesData":
+//   {"singletonTemplateDictionary": {"list": [
+//       {"key": {"typeAsString": "Core.VN_Audio_Manager"}, "value": "<registered prefab name>"}]}}
 
 #include <string>
 #include <string_view>
@@ -16,6 +18,8 @@ class DefaultSingletonTemplatesData {
         // Full type name: namespace, a point, the class name ("Core.VN_Audio_Manager").
         std::string typeAsString;
         bool IsType(std::string_view fullTypeName) const { return typeAsString == fullTypeName; }
+        friend bool operator==(const SingletonTypeDropDownValue&,
+                               const SingletonTypeDropDownValue&) = default;
     };
 
     // Values name prefabs of the engine's prefab registry.

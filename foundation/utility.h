@@ -2,8 +2,8 @@
 // Small helpers over lists, dictionaries and floats used throughout the game.
 
 #include <cmath>
-#include <map>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/random.h"
@@ -36,9 +36,10 @@ class VN_Utility_CollectionHelper {
 
 class VN_Utility_DictionaryUtility {
   public:
-    template <class K, class V>
-    static void SetOrAdd(std::map<K, V>& dictionary, const K& key, const V& value) {
-        dictionary[key] = value;
+    // Any map type with insert_or_assign (ordered or hashed).
+    template <class Map, class K, class V>
+    static void SetOrAdd(Map& dictionary, K&& key, V&& value) {
+        dictionary.insert_or_assign(std::forward<K>(key), std::forward<V>(value));
     }
 };
 
