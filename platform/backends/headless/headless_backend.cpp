@@ -1,10 +1,13 @@
 #include "platform/backends/headless/headless_backend.h"
 
+#include "platform/backends/headless/headless_haptics.h"
+
 namespace engine::headless {
 
 EngineServices MakeServices() {
     EngineServices services;
     services.urlOpener = std::make_unique<RecordingUrlOpener>();
+    services.extra.Put<Haptics>(std::make_unique<HeadlessHaptics>());
     return services;
 }
 
