@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -128,6 +129,25 @@ TEST_F(EventBusTest, ChangesMadeDuringASendTakeEffectFromTheNextSend) {
     EXPECT_EQ(Take(), (Journal{"a.AddCoins(1)", "b.AddCoins(1)"}));
     VN_Events_Coin_AddCoinEvent::Send(2, false);
     EXPECT_EQ(Take(), (Journal{"a.AddCoins(2)", "c.AddCoins(2)"}));
+}
+
+TEST_F(EventBusTest, LongListsAreWalkedOverACopyToo) {
+    // More subscribers than the copy keeps on the stack.
+    std::vector<std::unique_ptr<Probe>> probes;
+    for (int i = 0; i < 40; ++i) {
+        probes.push_back(std::make_unique<Probe>(journal, std::to_string(i)));
+        VN_Events_Coin_AddCoinEvent::Subscribe(probes.back().get(), &Probe::AddCoins);
+    }
+    probes.front()->during = [&] {
+        VN_Events_Coin_AddCoinEvent::Unsubscribe(probes.back().get(), &Probe::AddCoins);
+    };
+    VN_Events_Coin_AddCoinEvent::Send(1, false);
+    ASSERT_EQ(journal.size(), 40u);
+    EXPECT_EQ(journal.back(), "39.AddCoins(1)");
+    Take();
+    VN_Events_Coin_AddCoinEvent::Send(1, false);
+    ASSERT_EQ(journal.size(), 39u);
+    EXPECT_EQ(journal.back(), "38.AddCoins(1)");
 }
 
 TEST_F(EventBusTest, ANestedSendWalksItsOwnCopy) {

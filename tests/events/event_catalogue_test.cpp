@@ -73,8 +73,9 @@ TEST(EventCatalogue, EveryEventLogsItsOwnNamespaceAndClass) {
         DefaultNamespace::VN_Events_Player_PlayerLoseEvent>();
 }
 
-// Every event is its own key, even when two share a form.
-static_assert(&Core::Events::VN_Events_Analytics_StartLevel::type() !=
+TEST(EventCatalogue, EventsOfTheSameFormAreDistinctKeys) {
+    EXPECT_NE(&Core::Events::VN_Events_Analytics_StartLevel::type(),
               &Core::Events::VN_Events_Analytics_EndLevel::type());
+}
 
 }  // namespace
