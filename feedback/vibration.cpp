@@ -1,15 +1,16 @@
 #include "feedback/vibration.h"
 
-#include "feedback/haptics_setting.h"
+#include "foundation/saves/settings_save_helper.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 
+using Core::SettingsSaveData::VN_SavingSystem_SettingsSaveHelper;
 using engine::HapticPreset;
 
 void Vibration::SetUpInstance() {
     _settings = engine().resources().Load<feedback::VibrationSettings>("Vibration");
     timer = _settings.defaultThrottleSeconds;
-    isHapticsActive = feedback::ReadHapticsOn();
+    isHapticsActive = VN_SavingSystem_SettingsSaveHelper::GetSettingsSaveData().hapticsOn;
     haptics().SetHapticsActive(isHapticsActive);
 }
 
@@ -119,7 +120,10 @@ void Vibration::Apply() {
 }
 
 void Vibration::SaveHapticValues() {
-    feedback::WriteHapticsOn(Instance()->isHapticsActive);
+    // Read-modify-write: the record also holds the sound setting.
+    auto settings = VN_SavingSystem_SettingsSaveHelper::GetSettingsSaveData();
+    settings.hapticsOn = Instance()->isHapticsActive;
+    VN_SavingSystem_SettingsSaveHelper::SaveSettingsSaveData(settings);
 }
 
 engine::Haptics& Vibration::haptics() const {

@@ -12,9 +12,9 @@
 #include "foundation/events/game_event_sender.h"
 #include "foundation/events/mediator.h"
 #include "foundation/events/ui_events.h"
-#include "foundation/scratch_folder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ class Probe {
 
 class EventBusTest : public ::testing::Test {
   protected:
-    static engine::EngineOptions Options(const testing_support::ScratchFolder& scratch) {
+    static engine::EngineOptions Options(const test_support::TempFolder& scratch) {
         engine::EngineOptions options;
         options.dataDir = scratch.path();
         return options;
@@ -70,7 +70,7 @@ class EventBusTest : public ::testing::Test {
     }
     Journal Take() { return std::exchange(journal, {}); }
 
-    testing_support::ScratchFolder scratch;
+    test_support::TempFolder scratch;
     engine::Engine game{Options(scratch)};
     engine::log::Capture log;
     Journal journal;

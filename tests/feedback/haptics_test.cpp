@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "foundation/scratch_folder.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/headless/headless_haptics.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/haptics.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -15,12 +15,12 @@ using Kind = HeadlessHaptics::Played::Kind;
 
 class HapticsTest : public ::testing::Test {
   protected:
-    static engine::EngineOptions Options(const testing_support::ScratchFolder& scratch) {
+    static engine::EngineOptions Options(const test_support::TempFolder& scratch) {
         engine::EngineOptions options;
         options.dataDir = scratch.path();
         return options;
     }
-    testing_support::ScratchFolder scratch;
+    test_support::TempFolder scratch;
     engine::Engine game{Options(scratch), engine::headless::MakeServices()};
     HeadlessHaptics& device = dynamic_cast<HeadlessHaptics&>(engine::HapticsOf(game));
 };

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "feedback/vibration.h"
-#include "foundation/scratch_folder.h"
+#include "foundation/saves/main_user_data_saver.h"
+#include "foundation/saves/settings_save_helper.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/headless/headless_haptics.h"
 #include "platform/engine.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ class VibrationTest : public ::testing::Test {
         game = std::make_unique<engine::Engine>(options, engine::headless::MakeServices());
         device = dynamic_cast<HeadlessHaptics*>(game->services().extra.Find<engine::Haptics>());
         ASSERT_NE(device, nullptr);
+        // As at start-up, the save folder exists before anything is read or saved.
+        Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
         // Its counter starts at creation; its first Update is in the next frame.
         vibration = Vibration::Instance();
     }
@@ -53,7 +57,7 @@ class VibrationTest : public ::testing::Test {
     }
 
     static constexpr float kFrame = 1.0f / 60.0f;
-    testing_support::ScratchFolder scratch;
+    test_support::TempFolder scratch;
     std::unique_ptr<engine::Engine> game;
     HeadlessHaptics* device = nullptr;
     Vibration* vibration = nullptr;
@@ -201,9 +205,18 @@ TEST_F(VibrationTest, FirstRunHasHapticsOn) {
 }
 
 TEST_F(VibrationTest, WithHapticsOffEverythingRunsButNothingIsFeltAndTheChoiceIsKept) {
+    using Core::SettingsSaveData::VN_SavingSystem_SettingsSaveHelper;
+    // The sound setting shares the record and must survive the haptics one being saved.
+    auto muted = VN_SavingSystem_SettingsSaveHelper::GetSettingsSaveData();
+    muted.isMute = true;
+    VN_SavingSystem_SettingsSaveHelper::SaveSettingsSaveData(muted);
+
     vibration->isHapticsActive = false;
     Vibration::Apply();
     EXPECT_FALSE(device->hapticsActive());
+    auto saved = VN_SavingSystem_SettingsSaveHelper::GetSettingsSaveData();
+    EXPECT_FALSE(saved.hapticsOn);
+    EXPECT_TRUE(saved.isMute);
     vibration->Light();
     vibration->PlayContimuousHaptics();
     vibration->PlayByTime(0.0f, TypeOfVib::Heavy);
@@ -226,7 +239,7 @@ TEST_F(VibrationTest, WithHapticsOffEverythingRunsButNothingIsFeltAndTheChoiceIs
 }
 
 TEST(VibrationWithoutABackendDevice, FallsBackToAMotorlessDevice) {
-    testing_support::ScratchFolder scratch;
+    test_support::TempFolder scratch;
     engine::EngineOptions options;
     options.dataDir = scratch.path();
     engine::Engine game(options);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
-#include "foundation/scratch_folder.h"
 #include "foundation/singleton.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class SurvivingManager : public Core::VN_Patterns_SingletonMono<SurvivingManager
 class Companion : public engine::Component {};
 
 // Saves and assets of the test stay inside its scratch folder.
-engine::EngineOptions OptionsIn(const testing_support::ScratchFolder& scratch) {
+engine::EngineOptions OptionsIn(const test_support::TempFolder& scratch) {
     engine::EngineOptions options;
     options.dataDir = scratch.path() / "data";
     options.resourceDir = scratch.path();
@@ -48,7 +49,7 @@ class SingletonTest : public ::testing::Test {
         CountedManager::setUps = 0;
         SurvivingManager::setUps = 0;
     }
-    testing_support::ScratchFolder scratch;
+    test_support::TempFolder scratch;
     engine::Engine game{OptionsIn(scratch)};
 };
 
@@ -137,9 +138,8 @@ class SingletonTemplateTest : public ::testing::Test {
     SingletonTemplateTest() { CountedManager::setUps = 0; }
 
     void WriteTemplates(std::string_view pairs) {
-        scratch.Write("DefaultSingletonTemplatesData.json",
-                      std::string(R"({"singletonTemplateDictionary": {"list": [)") +
-                          std::string(pairs) + "]}}");
+        std::ofstream(scratch.path() / "DefaultSingletonTemplatesData.json")
+            << R"({"singletonTemplateDictionary": {"list": [)" << pairs << "]}}";
     }
     static std::string Pair(std::string_view type, std::string_view prefab) {
         return R"({"key": {"typeAsString": ")" + std::string(type) + R"("}, "value": ")" +
@@ -155,7 +155,7 @@ class SingletonTemplateTest : public ::testing::Test {
     }
     engine::EngineOptions Options() const { return OptionsIn(scratch); }
 
-    testing_support::ScratchFolder scratch;
+    test_support::TempFolder scratch;
 };
 
 TEST_F(SingletonTemplateTest, FirstMatchingTemplateIsInstantiatedAndSetUpOnce) {
