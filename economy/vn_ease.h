@@ -4,6 +4,7 @@
 #include "platform/curve.h"
 #include "platform/ease.h"
 #include "platform/resources.h"
+#include "platform/tween/tween.h"
 
 class VN_Ease {
   public:
@@ -14,6 +15,16 @@ class VN_Ease {
     // The curve's value at `x`; with a standard ease there is no value to give: logs an error
     // and yields -1.
     float ApplyValue(float x) const;
+    // Gives `tween` this record's curve or standard ease; returns the same tween.
+    template <class TTween>
+    TTween ApplyEase(TTween tween) const {
+        if (UseCustom) {
+            tween.SetEase(customEase);
+        } else {
+            tween.SetEase(baseEase);
+        }
+        return tween;
+    }
 };
 
 // Reads {"UseCustom": bool, "baseEase": "InOutSine", "customEase": {"keys": [...]}}; each

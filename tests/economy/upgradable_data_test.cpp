@@ -7,6 +7,7 @@
 #include "economy/morvane_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/tween/tween_manager.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -118,6 +119,22 @@ TEST_F(UpgradeTest, AuthoredCostsRiseWithEveryPurchase) {
             previous = cost;
         }
     }
+}
+
+TEST_F(UpgradeTest, ApplyEaseShapesATweenByTheCurveOrTheStandardEase) {
+    VN_Ease curve;
+    curve.customEase =
+        engine::KeyframedCurve::Line(0, 0, 1, 0.25f);  // a quarter of the way at most
+    VN_Ease standard;
+    standard.UseCustom = false;
+    standard.baseEase = engine::Ease::InQuad;
+    float a = 0, b = 0;
+    auto& tweens = game->Subsystem<engine::TweenManager>();
+    curve.ApplyEase(tweens.To([&] { return a; }, [&](float v) { a = v; }, 100.0f, 1.0f));
+    standard.ApplyEase(tweens.To([&] { return b; }, [&](float v) { b = v; }, 100.0f, 1.0f));
+    game->RunFrames(30);  // half a second
+    EXPECT_NEAR(a, 12.5f, 1.0f);
+    EXPECT_NEAR(b, 25.0f, 1.5f);
 }
 
 }  // namespace
