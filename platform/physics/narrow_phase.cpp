@@ -1,0 +1,254 @@
+#include "platform/physics/narrow_phase.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kParallelEpsilon = 1e-6f;
+
+// The candidate separating axes of two boxes: their face normals and the cross products of
+// their edges. Cross products of (nearly) parallel edges are dropped; they add nothing.
+int BoxAxes(const Shape& a, const Shape& b, Vec3 (&out)[15]) {
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        out[n++] = a.axes[i];
+        out[n++] = b.axes[i];
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            Vec3 c = Cross(a.axes[i], b.axes[j]);
+            float len2 = c.SqrLength();
+            if (len2 > kParallelEpsilon) {
+                out[n++] = c / std::sqrt(len2);
+            }
+        }
+    }
+    return n;
+}
+
+// Axes that decide a sphere against a box (the box's faces) or two spheres (the line between
+// the centres, which the caller handles).
+int Axes(const Shape& a, const Shape& b, Vec3 (&out)[15]) {
+    if (a.kind == Shape::Kind::Box && b.kind == Shape::Kind::Box) {
+        return BoxAxes(a, b, out);
+    }
+    const Shape& box = a.kind == Shape::Kind::Box ? a : b;
+    for (int i = 0; i < 3; ++i) {
+        out[i] = box.axes[i];
+    }
+    return 3;
+}
+
+std::optional<Penetration> SpherePenetration(Vec3 centerA, float radiusA, Vec3 centerB,
+                                             float radiusB) {
+    Vec3 d = centerA - centerB;
+    float reach = radiusA + radiusB;
+    float dist2 = d.SqrLength();
+    if (dist2 >= reach * reach) {
+        return std::nullopt;
+    }
+    float dist = std::sqrt(dist2);
+    Vec3 normal = dist > 1e-9f ? d / dist : Vec3::Up();
+    return Penetration{normal, reach - dist};
+}
+
+// Sphere a against box b: the normal runs from the box's nearest point to the centre, or out
+// of the nearest face when the centre is inside the box.
+std::optional<Penetration> SphereBoxPenetration(const Shape& sphere, const Shape& box) {
+    Vec3 q = box.ClosestPoint(sphere.center);
+    Vec3 d = sphere.center - q;
+    float dist2 = d.SqrLength();
+    if (dist2 > 1e-14f) {
+        if (dist2 >= sphere.radius * sphere.radius) {
+            return std::nullopt;
+        }
+        float dist = std::sqrt(dist2);
+        return Penetration{d / dist, sphere.radius - dist};
+    }
+    Vec3 rel = sphere.center - box.center;
+    const float h[3] = {box.half.x, box.half.y, box.half.z};
+    Penetration best{Vec3::Up(), kInfinity};
+    for (int i = 0; i < 3; ++i) {
+        float along = Dot(rel, box.axes[i]);
+        float depth = h[i] - std::fabs(along) + sphere.radius;
+        if (depth < best.depth) {
+            best = {box.axes[i] * (along < 0 ? -1.0f : 1.0f), depth};
+        }
+    }
+    return best;
+}
+
+std::optional<Penetration> BoxPenetration(const Shape& a, const Shape& b) {
+    Vec3 axes[15];
+    int count = BoxAxes(a, b, axes);
+    Vec3 between = b.center - a.center;
+    Penetration best{Vec3::Up(), kInfinity};
+    for (int i = 0; i < count; ++i) {
+        float c = Dot(between, axes[i]);
+        float depth = a.ProjectedRadius(axes[i]) + b.ProjectedRadius(axes[i]) - std::fabs(c);
+        if (depth <= 0) {
+            return std::nullopt;
+        }
+        if (depth < best.depth) {
+            best = {axes[i] * (c > 0 ? -1.0f : 1.0f), depth};
+        }
+    }
+    return best;
+}
+
+std::optional<SweepInterval> SphereSweep(Vec3 centerA, float radiusA, Vec3 d, Vec3 centerB,
+                                         float radiusB) {
+    // |centerA + t d - centerB| < reach: a quadratic in t.
+    Vec3 m = centerA - centerB;
+    float reach = radiusA + radiusB;
+    float a = d.SqrLength();
+    float c = m.SqrLength() - reach * reach;
+    if (a < 1e-14f) {
+        if (c >= 0) {
+            return std::nullopt;
+        }
+        return SweepInterval{-kInfinity, kInfinity, m.Normalized()};
+    }
+    float b = Dot(m, d);
+    float disc = b * b - a * c;
+    if (disc <= 0) {
+        return std::nullopt;
+    }
+    float root = std::sqrt(disc);
+    float enter = (-b - root) / a;
+    float exit = (-b + root) / a;
+    Vec3 normal = (m + d * enter).Normalized();
+    return SweepInterval{enter, exit, normal};
+}
+
+}  // namespace
+
+std::optional<Penetration> Penetrate(const Shape& a, const Shape& b) {
+    using Kind = Shape::Kind;
+    if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) {
+        return SpherePenetration(a.center, a.radius, b.center, b.radius);
+    }
+    if (a.kind == Kind::Sphere) {
+        return SphereBoxPenetration(a, b);
+    }
+    if (b.kind == Kind::Sphere) {
+        auto p = SphereBoxPenetration(b, a);
+        if (p) {
+            p->normal = -p->normal;
+        }
+        return p;
+    }
+    return BoxPenetration(a, b);
+}
+
+bool Overlaps(const Shape& a, const Shape& b) {
+    using Kind = Shape::Kind;
+    if (a.kind == Kind::Box && b.kind == Kind::Box) {
+        Vec3 axes[15];
+        int count = BoxAxes(a, b, axes);
+        Vec3 between = b.center - a.center;
+        for (int i = 0; i < count; ++i) {
+            float reach = a.ProjectedRadius(axes[i]) + b.ProjectedRadius(axes[i]);
+            if (std::fabs(Dot(between, axes[i])) >= reach) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return Penetrate(a, b).has_value();
+}
+
+std::optional<SweepInterval> Sweep(const Shape& a, Vec3 d, const Shape& b) {
+    using Kind = Shape::Kind;
+    if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) {
+        return SphereSweep(a.center, a.radius, d, b.center, b.radius);
+    }
+    // Slabs: on every axis the moving shadow of a must overlap the shadow of b.
+    Vec3 axes[15];
+    int count = Axes(a, b, axes);
+    Vec3 between = b.center - a.center;
+    SweepInterval result{-kInfinity, kInfinity, Vec3::Up()};
+    for (int i = 0; i < count; ++i) {
+        const Vec3& axis = axes[i];
+        float reach = a.ProjectedRadius(axis) + b.ProjectedRadius(axis);
+        float c = Dot(between, axis);
+        float v = Dot(d, axis);
+        if (std::fabs(v) < 1e-9f) {
+            if (std::fabs(c) >= reach) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        float t0 = (c - reach) / v;
+        float t1 = (c + reach) / v;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        if (t0 > result.enter) {
+            result.enter = t0;
+            result.normal = axis * (v > 0 ? -1.0f : 1.0f);
+        }
+        result.exit = std::min(result.exit, t1);
+        if (result.enter >= result.exit) {
+            return std::nullopt;
+        }
+    }
+    if (result.enter == -kInfinity) {
+        // Never separated along any axis: a still overlaps b, whatever the motion.
+        if (auto p = Penetrate(a, b)) {
+            result.normal = p->normal;
+        }
+    }
+    return result;
+}
+
+bool OverlapsWhileMoving(const Shape& a, Vec3 d, const Shape& b) {
+    if (d.SqrLength() < 1e-14f) {
+        return Overlaps(a, b);
+    }
+    auto interval = Sweep(a, d, b);
+    return interval && interval->enter < 1 && interval->exit > 0;
+}
+
+std::optional<ShapeHit> Raycast(const Shape& shape, const Ray& ray, float maxDistance) {
+    if (shape.kind == Shape::Kind::Sphere) {
+        auto s = SphereSweep(ray.origin, 0, ray.direction, shape.center, shape.radius);
+        if (!s || s->enter < 0 || s->enter > maxDistance) {
+            return std::nullopt;
+        }
+        return ShapeHit{s->enter, s->normal};
+    }
+    Vec3 rel = shape.center - ray.origin;
+    const float h[3] = {shape.half.x, shape.half.y, shape.half.z};
+    float enter = -kInfinity, exit = kInfinity;
+    Vec3 normal;
+    for (int i = 0; i < 3; ++i) {
+        float c = Dot(rel, shape.axes[i]);
+        float v = Dot(ray.direction, shape.axes[i]);
+        if (std::fabs(v) < 1e-9f) {
+            if (std::fabs(c) > h[i]) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        float t0 = (c - h[i]) / v, t1 = (c + h[i]) / v;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        if (t0 > enter) {
+            enter = t0;
+            normal = shape.axes[i] * (v > 0 ? -1.0f : 1.0f);
+        }
+        exit = std::min(exit, t1);
+    }
+    if (enter > exit || enter < 0 || enter > maxDistance) {
+        return std::nullopt;
+    }
+    return ShapeHit{enter, normal};
+}
+
+}  // namespace engine

@@ -1,0 +1,451 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/physics/narrow_phase.h"
+
+namespace engine {
+
+namespace {
+template <class T>
+std::uint32_t Allocate(std::vector<T>& slots, std::vector<std::uint32_t>& free) {
+    if (!free.empty()) {
+        std::uint32_t slot = free.back();
+        free.pop_back();
+        return slot;
+    }
+    slots.emplace_back();
+    return static_cast<std::uint32_t>(slots.size() - 1);
+}
+
+void EraseValue(std::vector<std::uint32_t>& list, std::uint32_t value) {
+    std::erase(list, value);
+}
+
+// Whether the ray passes through the box (or starts in it) within maxDistance.
+bool RayMeetsBox(const Ray& ray, const Aabb& box, float maxDistance) {
+    float enter = 0, exit = maxDistance;
+    const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float dir[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float lo[3] = {box.min.x, box.min.y, box.min.z};
+    const float hi[3] = {box.max.x, box.max.y, box.max.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dir[i]) < 1e-12f) {
+            if (origin[i] < lo[i] || origin[i] > hi[i]) {
+                return false;
+            }
+            continue;
+        }
+        float t0 = (lo[i] - origin[i]) / dir[i], t1 = (hi[i] - origin[i]) / dir[i];
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+        if (enter > exit) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
+    std::fill(std::begin(_layerCollides), std::end(_layerCollides), 0xFFFFFFFFu);
+    _hook = _engine.AddFrameHook(FrameStage::FixedStep,
+                                 [this] { Step(_engine.clock().fixedDeltaTime); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    _engine.RemoveFrameHook(_hook);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+        return;
+    }
+    auto set = [ignore](std::uint32_t& row, int bit) {
+        row = ignore ? row & ~(1u << bit) : row | (1u << bit);
+    };
+    set(_layerCollides[layerA], layerB);
+    set(_layerCollides[layerB], layerA);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+        return false;
+    }
+    return (_layerCollides[layerA] & (1u << layerB)) == 0;
+}
+
+bool PhysicsWorld::LayersCollide(const ColliderSlot& a, const ColliderSlot& b) const {
+    int la = a.collider->gameObject()->layer();
+    int lb = b.collider->gameObject()->layer();
+    return (_layerCollides[la] & (1u << lb)) != 0;
+}
+
+bool PhysicsWorld::IsDynamicBody(int body) const {
+    return body >= 0 && !_bodies[body].body->_isKinematic;
+}
+
+bool PhysicsWorld::IsSolid(const ColliderSlot& slot) const {
+    return !slot.trigger && !IsDynamicBody(slot.body);
+}
+
+// --- colliders ---
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider._slot >= 0) {
+        return;
+    }
+    std::uint32_t s = Allocate(_colliders, _freeColliders);
+    ColliderSlot& slot = _colliders[s];
+    slot = ColliderSlot{};
+    slot.collider = &collider;
+    slot.id = _nextId++;
+    slot.trigger = collider._isTrigger;
+    collider._slot = static_cast<int>(s);
+    RebuildShape(s, PoseCache::Fresh(*collider.transform()));
+    slot.stepStartCenter = slot.shape.center;
+    slot.body = FindBody(collider);
+    if (slot.body >= 0) {
+        _bodies[slot.body].colliders.push_back(s);
+    }
+    ++_colliderCount;
+    Refile(s);
+    MarkMoved(s);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (collider._slot < 0) {
+        return;
+    }
+    auto s = static_cast<std::uint32_t>(collider._slot);
+    ColliderSlot& slot = _colliders[s];
+    bool wasSolid = IsSolid(slot);
+    Aabb box = slot.box;
+    DropPartners(s);
+    LeaveDynamic(s);
+    _grid.Remove(s);
+    if (slot.body >= 0) {
+        EraseValue(_bodies[slot.body].colliders, s);
+    }
+    slot.collider = nullptr;
+    slot.moved = false;
+    slot.partners.clear();
+    collider._slot = -1;
+    _freeColliders.push_back(s);
+    --_colliderCount;
+    if (wasSolid) {
+        WakeSleepersNear(box);
+    }
+}
+
+void PhysicsWorld::ColliderChanged(Collider& collider) {
+    auto s = static_cast<std::uint32_t>(collider._slot);
+    ColliderSlot& slot = _colliders[s];
+    Aabb before = slot.box;
+    if (slot.trigger != collider._isTrigger && slot.dynamicIndex >= 0) {
+        _dynamicTriggers += collider._isTrigger ? 1 : -1;
+    }
+    slot.trigger = collider._isTrigger;
+    RebuildShape(s, PoseCache::Fresh(*collider.transform()));
+    MarkMoved(s);
+    // The collider may have stopped holding something up.
+    WakeSleepersNear(before);
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
+    int body = _colliders[static_cast<std::size_t>(collider._slot)].body;
+    return body >= 0 ? _bodies[body].body : nullptr;
+}
+
+Aabb PhysicsWorld::BoundsOf(const Collider& collider) const {
+    return _colliders[static_cast<std::size_t>(collider._slot)].box;
+}
+
+int PhysicsWorld::FindBody(const Collider& collider) const {
+    for (const GameObject* o = collider.gameObject(); o; o = o->parent()) {
+        if (Rigidbody* body = o->GetComponent<Rigidbody>(); body && body->_slot >= 0) {
+            return body->_slot;
+        }
+    }
+    return -1;
+}
+
+void PhysicsWorld::RebuildShape(std::uint32_t s, const Pose& pose) {
+    ColliderSlot& slot = _colliders[s];
+    slot.pose = pose;
+    slot.shape = slot.collider->ShapeAt(pose);
+    slot.box = slot.shape.Bounds();
+    if (_grid.Contains(s)) {
+        _grid.Move(s, slot.box);
+    }
+}
+
+void PhysicsWorld::MarkMoved(std::uint32_t s) {
+    ColliderSlot& slot = _colliders[s];
+    if (!slot.moved) {
+        slot.moved = true;
+        _moved.push_back({s, slot.id});
+    }
+}
+
+void PhysicsWorld::LeaveDynamic(std::uint32_t s) {
+    ColliderSlot& slot = _colliders[s];
+    if (slot.dynamicIndex < 0) {
+        return;
+    }
+    std::uint32_t last = _dynamic.back();
+    _dynamic[static_cast<std::size_t>(slot.dynamicIndex)] = last;
+    _colliders[last].dynamicIndex = slot.dynamicIndex;
+    _dynamic.pop_back();
+    slot.dynamicIndex = -1;
+    _dynamicTriggers -= slot.trigger ? 1 : 0;
+}
+
+void PhysicsWorld::Refile(std::uint32_t s) {
+    ColliderSlot& slot = _colliders[s];
+    if (IsAwake(slot.body)) {
+        if (slot.dynamicIndex < 0) {
+            _grid.Remove(s);
+            slot.dynamicIndex = static_cast<int>(_dynamic.size());
+            _dynamic.push_back(s);
+            _dynamicTriggers += slot.trigger ? 1 : 0;
+        }
+        return;
+    }
+    LeaveDynamic(s);
+    if (!_grid.Contains(s)) {
+        _grid.Insert(s, slot.box);
+    }
+}
+
+void PhysicsWorld::Reattach(std::uint32_t s) {
+    ColliderSlot& slot = _colliders[s];
+    int body = FindBody(*slot.collider);
+    if (body == slot.body) {
+        return;
+    }
+    bool wasSolid = IsSolid(slot);
+    if (slot.body >= 0) {
+        EraseValue(_bodies[slot.body].colliders, s);
+    }
+    slot.body = body;
+    if (body >= 0) {
+        _bodies[body].colliders.push_back(s);
+    }
+    Refile(s);
+    MarkMoved(s);
+    if (wasSolid && !IsSolid(slot)) {
+        WakeSleepersNear(slot.box);
+    }
+}
+
+void PhysicsWorld::ReattachBelow(GameObject& root) {
+    for (Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+        if (collider->_slot >= 0) {
+            Reattach(static_cast<std::uint32_t>(collider->_slot));
+        }
+    }
+}
+
+void PhysicsWorld::DropPartners(std::uint32_t s) {
+    ColliderSlot& slot = _colliders[s];
+    for (const Partner& p : slot.partners) {
+        auto& theirs = _colliders[p.slot].partners;
+        std::erase_if(theirs, [&](const Partner& q) { return q.slot == s && q.id == slot.id; });
+    }
+    slot.partners.clear();
+}
+
+// --- bodies ---
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body._slot >= 0) {
+        return;
+    }
+    std::uint32_t b = Allocate(_bodies, _freeBodies);
+    _bodies[b] = BodySlot{};
+    _bodies[b].body = &body;
+    body._slot = static_cast<int>(b);
+    ++_bodyCount;
+    if (!body._isKinematic) {
+        _bodies[b].awakeIndex = static_cast<int>(_awake.size());
+        _awake.push_back(b);
+    }
+    ReattachBelow(*body.gameObject());
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body._slot < 0) {
+        return;
+    }
+    int b = body._slot;
+    if (IsAwake(b)) {
+        SleepBody(b);
+    }
+    std::vector<std::uint32_t> colliders = std::move(_bodies[b].colliders);
+    _bodies[b] = BodySlot{};
+    body._slot = -1;
+    for (std::uint32_t s : colliders) {
+        _colliders[s].body = -1;
+        Reattach(s);
+        Refile(s);
+        MarkMoved(s);
+    }
+    _freeBodies.push_back(static_cast<std::uint32_t>(b));
+    --_bodyCount;
+}
+
+void PhysicsWorld::BodyModeChanged(Rigidbody& body) {
+    int b = body._slot;
+    if (body._isKinematic) {
+        if (IsAwake(b)) {
+            SleepBody(b);
+        }
+        for (std::uint32_t s : _bodies[b].colliders) {
+            MarkMoved(s);
+        }
+        return;
+    }
+    // The body no longer holds up what rests on it.
+    for (std::uint32_t s : _bodies[b].colliders) {
+        WakeSleepersNear(_colliders[s].box);
+    }
+    WakeBody(b);
+}
+
+void PhysicsWorld::WakeUp(Rigidbody& body) {
+    if (!body._isKinematic) {
+        WakeBody(body._slot);
+    }
+}
+
+void PhysicsWorld::Sleep(Rigidbody& body) {
+    if (IsAwake(body._slot)) {
+        SleepBody(body._slot);
+    }
+}
+
+bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {
+    return !body._isKinematic && !IsAwake(body._slot);
+}
+
+void PhysicsWorld::WakeBody(int b) {
+    BodySlot& body = _bodies[b];
+    if (body.awakeIndex >= 0 || body.body->_isKinematic) {
+        return;
+    }
+    body.awakeIndex = static_cast<int>(_awake.size());
+    body.stillTime = 0;
+    _awake.push_back(static_cast<std::uint32_t>(b));
+    for (std::uint32_t s : body.colliders) {
+        Refile(s);
+        MarkMoved(s);
+    }
+}
+
+void PhysicsWorld::SleepBody(int b) {
+    BodySlot& body = _bodies[b];
+    int index = body.awakeIndex;
+    std::uint32_t last = _awake.back();
+    _awake[static_cast<std::size_t>(index)] = last;
+    _bodies[last].awakeIndex = index;
+    _awake.pop_back();
+    body.awakeIndex = -1;
+    body.stillTime = 0;
+    if (!body.body->_isKinematic) {
+        body.body->_velocity = {};
+    }
+    for (std::uint32_t s : body.colliders) {
+        // Rebuilt from the transform exactly as the next step will read it, so the body
+        // does not seem to have been moved and wake again.
+        RebuildShape(s, PoseCache::Fresh(*_colliders[s].collider->transform()));
+        Refile(s);
+        MarkMoved(s);
+    }
+}
+
+void PhysicsWorld::WakeSleepersNear(const Aabb& box) {
+    std::vector<int> sleepers;
+    _grid.Query(box.Expanded(4 * _settings.contactSkin), [&](std::uint32_t s) {
+        int body = _colliders[s].body;
+        if (IsDynamicBody(body) && !IsAwake(body)) {
+            sleepers.push_back(body);
+        }
+    });
+    for (int body : sleepers) {
+        WakeBody(body);
+    }
+}
+
+// --- queries ---
+
+void PhysicsWorld::Collect(const Shape& query, LayerMask mask, QueryTriggers triggers,
+                           std::vector<Collider*>& out) {
+    out.clear();
+    std::vector<std::uint32_t>& found = _found;
+    found.clear();
+    Aabb box = query.Bounds();
+    auto consider = [&](std::uint32_t s) {
+        const ColliderSlot& slot = _colliders[s];
+        if ((triggers == QueryTriggers::Ignore && slot.trigger) ||
+            !mask.Contains(slot.collider->gameObject()->layer()) ||
+            slot.collider->IsDestroyRequested()) {
+            return;
+        }
+        if (Overlaps(query, slot.shape)) {
+            found.push_back(s);
+        }
+    };
+    _grid.Query(box, consider);
+    for (std::uint32_t s : _dynamic) {
+        if (_colliders[s].box.Overlaps(box)) {
+            consider(s);
+        }
+    }
+    std::sort(found.begin(), found.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return _colliders[a].id < _colliders[b].id;
+    });
+    for (std::uint32_t s : found) {
+        out.push_back(_colliders[s].collider);
+    }
+}
+
+void PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, LayerMask mask,
+                              QueryTriggers triggers, std::vector<Collider*>& out) {
+    Collect(Shape::Box(center, orientation.Normalized(), halfExtents), mask, triggers, out);
+}
+
+void PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers,
+                                 std::vector<Collider*>& out) {
+    Collect(Shape::Sphere(center, radius), mask, triggers, out);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                                QueryTriggers triggers) {
+    // Every collider is tried: ray-casts are rare here, a box test discards most cheaply.
+    std::optional<RaycastHit> best;
+    float limit = maxDistance;
+    for (const ColliderSlot& slot : _colliders) {
+        if (!slot.collider || (triggers == QueryTriggers::Ignore && slot.trigger) ||
+            !mask.Contains(slot.collider->gameObject()->layer()) ||
+            slot.collider->IsDestroyRequested()) {
+            continue;
+        }
+        if (!RayMeetsBox(ray, slot.box, limit)) {
+            continue;
+        }
+        if (auto hit = engine::Raycast(slot.shape, ray, limit)) {
+            limit = hit->distance;
+            best =
+                RaycastHit{slot.collider, ray.GetPoint(hit->distance), hit->normal, hit->distance};
+        }
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#pragma once
+// The physics of one engine (engine.Subsystem<PhysicsWorld>()): the registry of enabled
+// colliders and rigid bodies, a hashed grid over them, fixed steps that move dynamic bodies and
+// report trigger overlaps, and overlap and ray queries. It steps from the engine's FixedStep
+// hook on scaled game time.
+//
+// Each step: read every collider's transform (so kinematic bodies moved by code or tweens are
+// seen), move awake dynamic bodies under gravity and drag and stop them on static colliders
+// (no body, or a kinematic one), then compare trigger overlaps with the previous step and call
+// OnTriggerEnter on every component of both objects for each overlap that began.
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/pose_cache.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/spatial_grid.h"
+
+namespace engine {
+
+class Engine;
+
+enum class QueryTriggers { Collide, Ignore };
+
+struct PhysicsSettings {
+    Vec3 gravity{0, -9.81f, 0};
+    // A dynamic body slower than this for sleepDelay seconds stops being simulated.
+    float sleepSpeed = 0.05f;
+    float sleepDelay = 0.25f;
+    // Share of the pressing speed that a contact takes off the sliding speed.
+    float friction = 0.6f;
+    // Gap left between a body and what stopped it, so the next step starts clear of it.
+    float contactSkin = 1e-4f;
+    // Bodies found inside static colliders are pushed out at most this fast (m/s).
+    float maxDepenetrationSpeed = 3.0f;
+};
+
+class PhysicsWorld {
+  public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // --- settings ---
+    PhysicsSettings& settings() { return _settings; }
+    Vec3 gravity() const { return _settings.gravity; }
+    void set_gravity(Vec3 value) { _settings.gravity = value; }
+    // Edge of a grid cell: about the size of the common small collider works best.
+    float cellSize() const { return _grid.cellSize(); }
+    void set_cellSize(float value) { _grid.SetCellSize(value); }
+    // Colliders on ignored layer pairs neither block each other nor report overlaps.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+    // --- stepping ---
+    // One fixed step of `dt` game seconds; the FixedStep hook calls it.
+    void Step(float dt);
+    // Reads every transform now, so queries see colliders moved since the last step.
+    void SyncTransforms();
+
+    // --- queries: colliders as the last step (or their enabling) placed them ---
+    // Colliders overlapping the box (half-size `halfExtents`, turned by `orientation`) whose
+    // object's layer is in `mask`, in the order they were enabled. `out` is replaced.
+    void OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, LayerMask mask,
+                    QueryTriggers triggers, std::vector<Collider*>& out);
+    void OverlapSphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers,
+                       std::vector<Collider*>& out);
+    // The nearest collider the ray enters within maxDistance.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                      QueryTriggers triggers);
+
+    int colliderCount() const { return _colliderCount; }
+    int bodyCount() const { return _bodyCount; }
+    int awakeBodyCount() const { return static_cast<int>(_awake.size()); }
+
+    // --- called by the components ---
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    // Size, centre or trigger flag changed.
+    void ColliderChanged(Collider& collider);
+    Rigidbody* BodyOf(const Collider& collider) const;
+    Aabb BoundsOf(const Collider& collider) const;
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void BodyModeChanged(Rigidbody& body);
+    void WakeUp(Rigidbody& body);
+    void Sleep(Rigidbody& body);
+    bool IsSleeping(const Rigidbody& body) const;
+
+  private:
+    struct Partner {
+        std::uint32_t slot;
+        std::uint32_t id;
+    };
+    struct ColliderSlot {
+        Collider* collider = nullptr;  // null: a free slot
+        std::uint32_t id = 0;          // never reused, so stale references can be told apart
+        int body = -1;
+        Pose pose;  // the transform's pose when the shape was last built
+        Shape shape;
+        Aabb box;
+        Vec3 stepStartCenter;   // where the last step left the shape: the start of sweeps
+        int dynamicIndex = -1;  // place in _dynamic, or -1 when filed in the grid
+        bool trigger = false;
+        bool moved = false;             // listed in _moved
+        std::vector<Partner> partners;  // colliders it overlaps for trigger purposes
+    };
+    struct BodySlot {
+        Rigidbody* body = nullptr;  // null: a free slot
+        std::vector<std::uint32_t> colliders;
+        int awakeIndex = -1;  // place in _awake, or -1 when kinematic or asleep
+        float stillTime = 0;
+    };
+    struct Enter {
+        Ref<Collider> a, b;
+        std::uint32_t idA, idB;
+    };
+    struct Moved {
+        std::uint32_t slot, id;
+    };
+    struct SlotPair {
+        std::uint64_t key;  // both registration ids, the smaller first
+        std::uint32_t a, b;
+    };
+
+    // registry (physics_world.cpp)
+    int FindBody(const Collider& collider) const;
+    void Reattach(std::uint32_t slot);
+    void ReattachBelow(GameObject& root);
+    // Files the collider where its body's state puts it: the awake list or the grid.
+    void Refile(std::uint32_t slot);
+    void LeaveDynamic(std::uint32_t slot);
+    void RebuildShape(std::uint32_t slot, const Pose& pose);
+    void MarkMoved(std::uint32_t slot);
+    void DropPartners(std::uint32_t slot);
+    bool IsDynamicBody(int body) const;
+    bool IsAwake(int body) const { return body >= 0 && _bodies[body].awakeIndex >= 0; }
+    bool IsSolid(const ColliderSlot& slot) const;
+    bool LayersCollide(const ColliderSlot& a, const ColliderSlot& b) const;
+    void WakeBody(int body);
+    void SleepBody(int body);
+    void WakeSleepersNear(const Aabb& box);
+    void Collect(const Shape& query, LayerMask mask, QueryTriggers triggers,
+                 std::vector<Collider*>& out);
+
+    // stepping (world_step.cpp)
+    bool SyncSlot(std::uint32_t slot);
+    void SyncResting();
+    void Integrate(float dt);
+    void IntegrateBody(int body, float dt);
+    Vec3 Resolve(const BodySlot& body, Vec3& velocity, float dt);
+    void ApplyContact(Vec3& velocity, Vec3 normal) const;
+    void EndStep();
+
+    // triggers (world_triggers.cpp)
+    bool MayTouch(const ColliderSlot& a, const ColliderSlot& b) const;
+    bool Touching(const ColliderSlot& a, const ColliderSlot& b) const;
+    bool HasPartner(const ColliderSlot& a, const ColliderSlot& b) const;
+    void FindTriggerPairs();
+    void Evaluate(std::uint32_t a, std::uint32_t b);
+    void DispatchEnters();
+    bool IsLive(const Collider* collider, std::uint32_t id) const;
+    void Deliver(Collider& receiver, Collider& other, std::uint32_t receiverId,
+                 std::uint32_t otherId);
+
+    Engine& _engine;
+    int _hook = 0;
+    PhysicsSettings _settings;
+    std::uint32_t _layerCollides[32];
+    SpatialGrid _grid;
+    PoseCache _poses;
+
+    std::vector<ColliderSlot> _colliders;
+    std::vector<std::uint32_t> _freeColliders;
+    std::vector<BodySlot> _bodies;
+    std::vector<std::uint32_t> _freeBodies;
+    std::vector<std::uint32_t> _dynamic;  // collider slots of awake dynamic bodies
+    std::vector<std::uint32_t> _awake;    // body slots of awake dynamic bodies
+    std::vector<Moved> _moved;            // colliders to re-examine for trigger overlaps
+    int _dynamicTriggers = 0;             // triggers among _dynamic
+    std::uint32_t _nextId = 1;
+    int _colliderCount = 0;
+    int _bodyCount = 0;
+
+    // per-step scratch
+    std::vector<SlotPair> _pairs;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _contacts;  // (own, static) slots
+    std::vector<int> _sleepers;
+    std::vector<int> _wakes;
+    std::vector<std::uint32_t> _found;
+    std::vector<Enter> _enters;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// World-space placement of a transform (position, rotation, scale), and the world shape of a
+// collider built from it: an oriented box or a sphere, the form every physics test works on.
+#include <cstdint>
+
+#include "platform/math.h"
+#include "platform/physics/aabb.h"
+
+namespace engine {
+
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale = Vec3::One();
+
+    // The pose of a child with the given local values under this pose (the same composition
+    // as Transform's world getters, so the two agree).
+    Pose Child(Vec3 localPosition, Quat localRotation, Vec3 localScale) const {
+        return {position + rotation * Scale(scale, localPosition), rotation * localRotation,
+                Scale(scale, localScale)};
+    }
+    // The local position under this pose of a world point (inverse of Child's position).
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    bool operator==(const Pose&) const = default;
+};
+
+struct Shape {
+    enum class Kind : std::uint8_t { Box, Sphere };
+
+    Kind kind = Kind::Box;
+    Vec3 center;
+    // Box only: unit axes in world space and the half-size along each.
+    Vec3 axes[3] = {Vec3::Right(), Vec3::Up(), Vec3::Forward()};
+    Vec3 half;
+    // Sphere only.
+    float radius = 0;
+
+    static Shape Box(Vec3 center, Quat rotation, Vec3 halfExtents);
+    static Shape Sphere(Vec3 center, float radius);
+
+    Aabb Bounds() const;
+    // Half the width of the shape's shadow on `axis`, in units of |axis|.
+    float ProjectedRadius(Vec3 axis) const;
+    // The point of the shape nearest to `p` (p itself when inside).
+    Vec3 ClosestPoint(Vec3 p) const;
+    Shape Translated(Vec3 d) const {
+        Shape moved = *this;
+        moved.center += d;
+        return moved;
+    }
+    // The smallest half-size, used to tell a move that could jump over the shape.
+    float Thickness() const;
+};
+
+}  // namespace engine

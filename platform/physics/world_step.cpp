@@ -1,0 +1,210 @@
+// The moving half of a physics step: reading transforms and moving dynamic bodies.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/physics/narrow_phase.h"
+#include "platform/physics/physics_world.h"
+
+namespace engine {
+
+namespace {
+// How many times one step may stop a body on a surface and let it slide on.
+constexpr int kMaxContactPasses = 4;
+}  // namespace
+
+void PhysicsWorld::Step(float dt) {
+    if (dt <= 0) {
+        return;
+    }
+    _poses.Clear();
+    SyncResting();
+    Integrate(dt);
+    FindTriggerPairs();
+    EndStep();
+    DispatchEnters();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    _poses.Clear();
+    SyncResting();
+    for (std::uint32_t s : _dynamic) {
+        SyncSlot(s);
+    }
+}
+
+bool PhysicsWorld::SyncSlot(std::uint32_t s) {
+    ColliderSlot& slot = _colliders[s];
+    Pose pose = _poses.Of(*slot.collider->transform());
+    if (pose == slot.pose) {
+        return false;
+    }
+    RebuildShape(s, pose);
+    MarkMoved(s);
+    return true;
+}
+
+void PhysicsWorld::SyncResting() {
+    // Resting colliders move only when their transforms (or their parents') are set.
+    for (std::uint32_t s = 0; s < _colliders.size(); ++s) {
+        ColliderSlot& slot = _colliders[s];
+        if (!slot.collider || slot.dynamicIndex >= 0) {
+            continue;
+        }
+        if (SyncSlot(s) && IsDynamicBody(slot.body)) {
+            WakeBody(slot.body);
+        }
+    }
+}
+
+void PhysicsWorld::Integrate(float dt) {
+    _sleepers.clear();
+    // Bodies woken from here on wait for the next step.
+    const std::size_t count = _awake.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        IntegrateBody(static_cast<int>(_awake[i]), dt);
+    }
+    for (int body : _sleepers) {
+        if (IsAwake(body)) {
+            SleepBody(body);
+        }
+    }
+}
+
+void PhysicsWorld::IntegrateBody(int b, float dt) {
+    BodySlot& slot = _bodies[b];
+    Rigidbody& body = *slot.body;
+    Transform& transform = *body.transform();
+    for (std::uint32_t s : slot.colliders) {
+        SyncSlot(s);
+        MarkMoved(s);
+    }
+    Vec3 v = body._velocity;
+    if (body._useGravity) {
+        v += _settings.gravity * dt;
+    }
+    v += body._pendingAcceleration * dt;
+    body._pendingAcceleration = {};
+    if (body._drag > 0) {
+        v *= std::max(0.0f, 1.0f - body._drag * dt);
+    }
+    Vec3 offset = Resolve(slot, v, dt);
+    body._velocity = v;
+    if (offset != Vec3{}) {
+        Pose parent = _poses.OfParent(transform);
+        Pose self = _poses.Of(transform);
+        transform.set_localPosition(parent.InverseTransformPoint(self.position + offset));
+        for (std::uint32_t s : slot.colliders) {
+            ColliderSlot& c = _colliders[s];
+            c.pose.position += offset;
+            c.shape.center += offset;
+            c.box = c.box.Translated(offset);
+        }
+    }
+    if (v.SqrLength() < _settings.sleepSpeed * _settings.sleepSpeed) {
+        slot.stillTime += dt;
+        if (slot.stillTime >= _settings.sleepDelay) {
+            _sleepers.push_back(b);
+        }
+    } else {
+        slot.stillTime = 0;
+    }
+}
+
+void PhysicsWorld::ApplyContact(Vec3& velocity, Vec3 normal) const {
+    float pressing = Dot(velocity, normal);
+    if (pressing >= 0) {
+        return;
+    }
+    velocity -= normal * pressing;
+    float sliding = velocity.Length();
+    if (sliding > 0) {
+        float kept = std::max(0.0f, sliding + _settings.friction * pressing);
+        velocity *= kept / sliding;
+    }
+}
+
+Vec3 PhysicsWorld::Resolve(const BodySlot& body, Vec3& velocity, float dt) {
+    Vec3 move = velocity * dt;
+    _contacts.clear();
+    for (std::uint32_t s : body.colliders) {
+        const ColliderSlot& mine = _colliders[s];
+        if (mine.trigger) {
+            continue;
+        }
+        Aabb reach = mine.box.Swept(move).Expanded(4 * _settings.contactSkin);
+        _grid.Query(reach, [&](std::uint32_t o) {
+            const ColliderSlot& other = _colliders[o];
+            if (IsSolid(other) && other.body != mine.body && LayersCollide(mine, other)) {
+                _contacts.emplace_back(s, o);
+            }
+        });
+    }
+    if (_contacts.empty()) {
+        return move;
+    }
+    // Advance to the first surface met, drop the speed into it, slide on with what is left.
+    Vec3 offset;
+    for (int pass = 0; pass < kMaxContactPasses && move.SqrLength() > 1e-16f; ++pass) {
+        float first = 1;
+        Vec3 normal;
+        bool hit = false;
+        for (auto [s, o] : _contacts) {
+            Shape mine = _colliders[s].shape.Translated(offset);
+            const Shape& other = _colliders[o].shape;
+            auto sweep = Sweep(mine, move, other);
+            if (!sweep || sweep->exit <= 0 || sweep->enter >= first) {
+                continue;
+            }
+            Vec3 n = sweep->normal;
+            if (sweep->enter <= 0) {
+                // Already touching: only a move further in is stopped.
+                if (auto p = Penetrate(mine, other)) {
+                    n = p->normal;
+                }
+                if (Dot(move, n) >= 0) {
+                    continue;
+                }
+            }
+            first = std::max(sweep->enter, 0.0f);
+            normal = n;
+            hit = true;
+        }
+        if (!hit) {
+            offset += move;
+            break;
+        }
+        float t = std::max(0.0f, first - _settings.contactSkin / move.Length());
+        offset += move * t;
+        ApplyContact(velocity, normal);
+        move = move * (1 - t);
+        float into = Dot(move, normal);
+        if (into < 0) {
+            move -= normal * into;
+        }
+    }
+    // Bodies that start a step inside static geometry (a bar rising into a resting piece)
+    // are pushed out over a few steps rather than shot out at once.
+    float maxPush = _settings.maxDepenetrationSpeed * dt;
+    for (auto [s, o] : _contacts) {
+        auto p = Penetrate(_colliders[s].shape.Translated(offset), _colliders[o].shape);
+        if (p && p->depth > _settings.contactSkin) {
+            offset += p->normal * std::min(p->depth, maxPush);
+            ApplyContact(velocity, p->normal);
+        }
+    }
+    return offset;
+}
+
+void PhysicsWorld::EndStep() {
+    for (const Moved& m : _moved) {
+        ColliderSlot& slot = _colliders[m.slot];
+        if (slot.collider && slot.id == m.id) {
+            slot.stepStartCenter = slot.shape.center;
+            slot.moved = false;
+        }
+    }
+    _moved.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+// The reporting half of a physics step: which trigger overlaps began, and telling the objects.
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/physics/narrow_phase.h"
+#include "platform/physics/physics_world.h"
+
+namespace engine {
+
+bool PhysicsWorld::MayTouch(const ColliderSlot& a, const ColliderSlot& b) const {
+    return (a.trigger || b.trigger) && (a.body >= 0 || b.body >= 0) &&
+           (a.body != b.body || a.body < 0) && LayersCollide(a, b);
+}
+
+bool PhysicsWorld::Touching(const ColliderSlot& a, const ColliderSlot& b) const {
+    auto continuous = [this](int body) {
+        return body >= 0 && _bodies[body].body->_detection == CollisionDetectionMode::Continuous;
+    };
+    if (continuous(a.body) || continuous(b.body)) {
+        // a's path this step as seen from b.
+        Vec3 relative = (a.shape.center - a.stepStartCenter) - (b.shape.center - b.stepStartCenter);
+        return OverlapsWhileMoving(a.shape.Translated(-relative), relative, b.shape);
+    }
+    return Overlaps(a.shape, b.shape);
+}
+
+bool PhysicsWorld::HasPartner(const ColliderSlot& a, const ColliderSlot& b) const {
+    return std::any_of(a.partners.begin(), a.partners.end(),
+                       [&](const Partner& p) { return p.id == b.id; });
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+    _pairs.clear();
+    _wakes.clear();
+    // Keyed by registration ids, so overlaps that begin together are told in the order the
+    // colliders were enabled.
+    auto add = [this](std::uint32_t a, std::uint32_t b) {
+        std::uint64_t ia = _colliders[a].id, ib = _colliders[b].id;
+        if (ia > ib) {
+            std::swap(ia, ib);
+            std::swap(a, b);
+        }
+        _pairs.push_back({(ia << 32) | ib, a, b});
+    };
+    for (const Moved& m : _moved) {
+        const ColliderSlot& mover = _colliders[m.slot];
+        if (!mover.collider || mover.id != m.id) {
+            continue;
+        }
+        Aabb path = mover.box.Swept(mover.stepStartCenter - mover.shape.center);
+        bool holdsUp = IsSolid(mover);
+        _grid.Query(path, [&](std::uint32_t o) {
+            const ColliderSlot& other = _colliders[o];
+            if (o == m.slot) {
+                return;
+            }
+            if (MayTouch(mover, other)) {
+                add(m.slot, o);
+            }
+            // A moving static collider may push into, or stop holding up, a sleeping body.
+            if (holdsUp && IsDynamicBody(other.body) && !other.trigger) {
+                _wakes.push_back(other.body);
+            }
+        });
+        if (mover.trigger || _dynamicTriggers > 0) {
+            for (std::uint32_t o : _dynamic) {
+                const ColliderSlot& other = _colliders[o];
+                if (o != m.slot && (mover.trigger || other.trigger) && other.box.Overlaps(path) &&
+                    MayTouch(mover, other)) {
+                    add(m.slot, o);
+                }
+            }
+        }
+        for (const Partner& p : mover.partners) {
+            add(m.slot, p.slot);
+        }
+    }
+    std::sort(_pairs.begin(), _pairs.end(),
+              [](const SlotPair& x, const SlotPair& y) { return x.key < y.key; });
+    _pairs.erase(std::unique(_pairs.begin(), _pairs.end(),
+                             [](const SlotPair& x, const SlotPair& y) { return x.key == y.key; }),
+                 _pairs.end());
+    for (const SlotPair& pair : _pairs) {
+        Evaluate(pair.a, pair.b);
+    }
+    for (int body : _wakes) {
+        WakeBody(body);
+    }
+}
+
+void PhysicsWorld::Evaluate(std::uint32_t a, std::uint32_t b) {
+    ColliderSlot& sa = _colliders[a];
+    ColliderSlot& sb = _colliders[b];
+    bool touching = MayTouch(sa, sb) && Touching(sa, sb);
+    bool was = HasPartner(sa, sb);
+    if (touching && !was) {
+        sa.partners.push_back({b, sb.id});
+        sb.partners.push_back({a, sa.id});
+        _enters.push_back({sa.collider, sb.collider, sa.id, sb.id});
+    } else if (!touching && was) {
+        std::erase_if(sa.partners, [&](const Partner& p) { return p.id == sb.id; });
+        std::erase_if(sb.partners, [&](const Partner& p) { return p.id == sa.id; });
+    }
+}
+
+bool PhysicsWorld::IsLive(const Collider* collider, std::uint32_t id) const {
+    // An object on its way out (destroyed this frame) reports nothing more.
+    return collider && collider->_slot >= 0 && !collider->IsDestroyRequested() &&
+           _colliders[static_cast<std::size_t>(collider->_slot)].id == id;
+}
+
+void PhysicsWorld::DispatchEnters() {
+    // Handlers may enable, disable or destroy anything, this world's colliders included: only
+    // weak handles and registration ids are trusted from here on.
+    std::vector<Enter> enters = std::move(_enters);
+    _enters.clear();
+    for (const Enter& e : enters) {
+        Collider* a = e.a.get();
+        Collider* b = e.b.get();
+        if (IsLive(a, e.idA) && IsLive(b, e.idB)) {
+            Deliver(*a, *b, e.idA, e.idB);
+        }
+        a = e.a.get();
+        b = e.b.get();
+        if (IsLive(a, e.idA) && IsLive(b, e.idB)) {
+            Deliver(*b, *a, e.idB, e.idA);
+        }
+    }
+}
+
+void PhysicsWorld::Deliver(Collider& receiver, Collider& other, std::uint32_t receiverId,
+                           std::uint32_t otherId) {
+    std::vector<Ref<Component>> listeners;
+    for (const auto& component : receiver.gameObject()->components()) {
+        if (component.get() != receiver.transform()) {
+            listeners.emplace_back(component.get());
+        }
+    }
+    Ref<Collider> otherRef(&other);
+    Ref<Collider> receiverRef(&receiver);
+    for (const Ref<Component>& listener : listeners) {
+        Component* c = listener.get();
+        if (!c || !c->isActiveAndEnabled() || !IsLive(receiverRef.get(), receiverId) ||
+            !IsLive(otherRef.get(), otherId)) {
+            continue;
+        }
+        c->OnTriggerEnter(other);
+    }
+}
+
+}  // namespace engine

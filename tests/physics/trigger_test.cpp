@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "physics/physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+using engine::CollisionDetectionMode;
+using engine::FrameStage;
+
+const Vec3 kPieceSize{0.08f, 0.08f, 0.08f};
+const Vec3 kKnifeSize{0.02f, 0.2f, 0.3f};
+
+class TriggerTest : public PhysicsTest {
+  protected:
+    // A kinematic knife trigger on the far left of a row of resting kinematic pieces.
+    GameObject* MakeKnife(Vec3 at = {-1, 0, 0}) {
+        GameObject* knife = Make("knife", at, kKnifeSize, Body::Kinematic, true);
+        Listen(knife);
+        return knife;
+    }
+    void MoveTo(GameObject* object, Vec3 position) { object->transform()->set_position(position); }
+};
+
+TEST_F(TriggerTest, FiresOncePerOverlapStartAndAgainAfterLeaving) {
+    GameObject* knife = MakeKnife();
+    Make("piece", {0, 0, 0}, kPieceSize, Body::Kinematic);
+    Steps(1);
+    EXPECT_EQ(Take(), Lines{});
+
+    MoveTo(knife, {0.02f, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), Lines{"ear:knife<piece"});
+
+    // Still inside, whether it keeps moving or stands still.
+    MoveTo(knife, {-0.02f, 0, 0});
+    Steps(3);
+    EXPECT_EQ(Take(), Lines{});
+
+    MoveTo(knife, {1, 0, 0});
+    Steps(1);
+    MoveTo(knife, {0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), Lines{"ear:knife<piece"});
+}
+
+TEST_F(TriggerTest, EveryComponentOfBothObjectsHearsIt) {
+    GameObject* knife = MakeKnife();
+    Listen(knife, "second");
+    GameObject* piece = Make("piece", {0, 0, 0}, kPieceSize, Body::Kinematic);
+    Listen(piece, "first");
+    Listen(piece, "second");
+    // A child object of the piece is not part of the contact.
+    Listen(game.CreateObject("child", piece->transform()), "child");
+    MoveTo(knife, {0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"ear:knife<piece", "second:knife<piece", "first:piece<knife",
+                             "second:piece<knife"}));
+}
+
+TEST_F(TriggerTest, NeedsABodyOnEitherSideAndATriggerOnEither) {
+    struct Case {
+        Body mover;
+        bool moverTrigger;
+        Body other;
+        bool otherTrigger;
+        bool fires;
+    };
+    const Case cases[] = {
+        {Body::None, true, Body::None, false, false},
+        {Body::None, true, Body::None, true, false},
+        {Body::None, true, Body::Kinematic, false, true},
+        {Body::Kinematic, true, Body::None, false, true},
+        {Body::Kinematic, false, Body::None, true, true},
+        {Body::Kinematic, false, Body::Kinematic, false, false},
+        {Body::Kinematic, true, Body::Kinematic, true, true},
+        {Body::Dynamic, true, Body::None, false, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* mover = Make("mover", {-1, 0, 0}, kKnifeSize, c.mover, c.moverTrigger);
+        if (Rigidbody* rb = BodyOf(mover)) {
+            rb->set_useGravity(false);
+        }
+        GameObject* other = Make("other", {0, 0, 0}, kPieceSize, c.other, c.otherTrigger);
+        Listen(other);
+        Steps(1);
+        MoveTo(mover, {0, 0, 0});
+        Steps(1);
+        EXPECT_EQ(Take().size(), c.fires ? 1u : 0u)
+            << "mover body " << static_cast<int>(c.mover) << " trigger " << c.moverTrigger
+            << ", other body " << static_cast<int>(c.other) << " trigger " << c.otherTrigger;
+        game.Destroy(mover);
+        game.Destroy(other);
+        game.RunFrames(1, 0);
+    }
+}
+
+TEST_F(TriggerTest, CollidersOfOneBodyNeverTriggerEachOther) {
+    GameObject* root = Make("root", {0, 0, 0}, kPieceSize, Body::Kinematic);
+    Listen(root);
+    GameObject* part = Make("part", {0.02f, 0, 0}, kPieceSize, Body::None, true, root->transform());
+    Listen(part);
+    Steps(2);
+    EXPECT_EQ(BoxOf(part)->attachedRigidbody(), BodyOf(root));
+    EXPECT_EQ(Take(), Lines{});
+}
+
+TEST_F(TriggerTest, KnifeMovedByATweenCutsEveryRestingPieceOnceEachWay) {
+    // The knife is moved the way tweens move things: by setting its transform once a frame.
+    GameObject* knife = MakeKnife({-1, 0, 0});
+    Ear* ear = knife->GetComponent<Ear>();
+    std::vector<std::string> cuts;
+    ear->onEnter = [&](Collider& other) { cuts.push_back(other.gameObject()->name()); };
+    GameObject* slice = game.CreateObject("slice");
+    slice->transform()->set_localPosition({0, 0.5f, 0});
+    for (int i = 0; i < 10; ++i) {
+        Make("p" + std::to_string(i), {-0.45f + 0.1f * static_cast<float>(i), 0, 0}, kPieceSize,
+             Body::Kinematic, false, slice->transform());
+    }
+    float elapsed = 0;
+    game.AddFrameHook(FrameStage::Tweens, [&] {
+        elapsed += game.clock().deltaTime;
+        // Across in one second, back in the next.
+        float t = elapsed < 1 ? elapsed : 2 - elapsed;
+        MoveTo(knife, {-1 + 2 * std::clamp(t, 0.0f, 1.0f), 0.5f, 0});
+    });
+    game.RunFrames(60);
+    EXPECT_EQ(cuts, (Lines{"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"}));
+    cuts.clear();
+    game.RunFrames(62);
+    EXPECT_EQ(cuts, (Lines{"p9", "p8", "p7", "p6", "p5", "p4", "p3", "p2", "p1", "p0"}));
+}
+
+TEST_F(TriggerTest, OnlyContinuousDetectionCatchesAMoveThatJumpsOverAThinPiece) {
+    for (auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+        GameObject* knife = MakeKnife({-0.5f, 0, 0});
+        BodyOf(knife)->set_collisionDetectionMode(mode);
+        GameObject* piece = Make("piece", {0, 0, 0}, {0.01f, 0.08f, 0.08f}, Body::Kinematic);
+        Steps(1);
+        BodyOf(knife)->MovePosition({0.5f, 0, 0});
+        Steps(1);
+        Lines expected;
+        if (mode == CollisionDetectionMode::Continuous) {
+            expected.push_back("ear:knife<piece");
+        }
+        EXPECT_EQ(Take(), expected) << "mode " << static_cast<int>(mode);
+        // Moving on does not count as a second enter.
+        BodyOf(knife)->MovePosition({1.5f, 0, 0});
+        Steps(1);
+        EXPECT_EQ(Take(), Lines{});
+        game.Destroy(knife);
+        game.Destroy(piece);
+        game.RunFrames(1, 0);
+    }
+}
+
+TEST_F(TriggerTest, DisabledCollidersNeitherTriggerNorShowInQueries) {
+    GameObject* knife = MakeKnife();
+    GameObject* off = Make("off", {0, 0, 0}, kPieceSize, Body::Kinematic);
+    GameObject* inactive = Make("inactive", {0, 0, 0.1f}, kPieceSize, Body::Kinematic);
+    BoxOf(off)->set_enabled(false);
+    inactive->SetActive(false);
+    Steps(1);
+    MoveTo(knife, {0, 0, 0});
+    Steps(2);
+    EXPECT_EQ(Take(), Lines{});
+    auto found = engine::Physics::OverlapBox({0, 0, 0.05f}, {0.5f, 0.5f, 0.5f});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->gameObject(), knife);
+
+    // Switched back on inside the knife: that is an overlap beginning.
+    BoxOf(off)->set_enabled(true);
+    inactive->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"ear:knife<off", "ear:knife<inactive"}));
+    EXPECT_EQ(engine::Physics::OverlapBox({0, 0, 0.05f}, {0.5f, 0.5f, 0.5f}).size(), 3u);
+}
+
+TEST_F(TriggerTest, IgnoredLayerPairsDoNotTrigger) {
+    GameObject* knife = MakeKnife();
+    knife->set_layer(8);
+    GameObject* cut = Make("cut", {0, 0, 0}, kPieceSize, Body::Kinematic);
+    cut->set_layer(9);
+    GameObject* uncut = Make("uncut", {0, 0, 0.1f}, kPieceSize, Body::Kinematic);
+    uncut->set_layer(10);
+    world().IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(world().GetIgnoreLayerCollision(9, 8));
+    Steps(1);
+    MoveTo(knife, {0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), Lines{"ear:knife<uncut"});
+}
+
+TEST_F(TriggerTest, HandlersMayDestroyOrDisableWhatIsStillToBeTold) {
+    GameObject* knife = MakeKnife();
+    GameObject* a = Make("a", {0, 0, -0.1f}, kPieceSize, Body::Kinematic);
+    GameObject* b = Make("b", {0, 0, 0}, kPieceSize, Body::Kinematic);
+    GameObject* c = Make("c", {0, 0, 0.1f}, kPieceSize, Body::Kinematic);
+    for (GameObject* piece : {a, b, c}) {
+        Listen(piece);
+    }
+    // The first piece told destroys the second and switches off the third's collider.
+    a->GetComponent<Ear>()->onEnter = [&](Collider&) {
+        game.Destroy(b);
+        BoxOf(c)->set_enabled(false);
+    };
+    Steps(1);
+    MoveTo(knife, {0, 0, 0});
+    game.RunFrames(1, kStep);  // the frame's fixed step, then the deferred destroy
+    EXPECT_EQ(Take(), (Lines{"ear:knife<a", "ear:a<knife"}));
+    EXPECT_EQ(game.FindObjectsOfType<Ear>().size(), 3u);  // b is gone
+
+    // The knife destroys itself on the first piece: the rest are not reported.
+    BoxOf(c)->set_enabled(true);
+    knife->GetComponent<Ear>()->onEnter = [&](Collider&) { game.Destroy(knife); };
+    MoveTo(knife, {5, 0, 0});
+    game.RunFrames(2, kStep);
+    Take();
+    MoveTo(knife, {0, 0, 0});
+    game.RunFrames(2, kStep);
+    EXPECT_EQ(Take(), Lines{"ear:knife<a"});
+    EXPECT_EQ(world().colliderCount(), 2);
+    game.RunFrames(5);
+}
+
+TEST_F(TriggerTest, StepsOnScaledGameTime) {
+    MakeKnife({0, 0, 0});
+    GameObject* piece = Make("piece", {0, 2, 0}, kPieceSize, Body::Dynamic);
+    game.clock().timeScale = 0;
+    game.RunFrames(30);
+    EXPECT_EQ(piece->transform()->position().y, 2);
+    game.clock().timeScale = 1;
+    game.RunFrames(60);
+    EXPECT_LT(piece->transform()->position().y, 0);
+    EXPECT_EQ(Take(), Lines{"ear:knife<piece"});
+}
+
+}  // namespace
+}  // namespace physics_test
