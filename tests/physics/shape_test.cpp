@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "platform/physics/narrow_phase.h"
+#include "platform/physics/spatial_grid.h"
+
+namespace {
+
+using engine::Aabb;
+using engine::Quat;
+using engine::Shape;
+using engine::Vec3;
+
+Shape Cube(Vec3 at, float half, Quat turn = Quat::Identity()) {
+    return Shape::Box(at, turn, {half, half, half});
+}
+
+TEST(NarrowPhase, OverlapsAgreesWithTheSeparatingAxes) {
+    const Quat diamond = Quat::Euler(0, 0, 45);
+    struct Case {
+        const char* name;
+        Shape a, b;
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"apart", Cube({0, 0, 0}, 0.5f), Cube({1.1f, 0, 0}, 0.5f), false},
+        {"faces touching", Cube({0, 0, 0}, 0.5f), Cube({1, 0, 0}, 0.5f), false},
+        {"sunk in", Cube({0, 0, 0}, 0.5f), Cube({0.99f, 0, 0}, 0.5f), true},
+        // A diamond's corner reaches 0.707 out: its AABB overlaps, it does not.
+        {"corner short", Cube({0, 0, 0}, 0.5f, diamond), Cube({1.15f, 0.9f, 0}, 0.5f), false},
+        {"corner in", Cube({0, 0, 0}, 0.5f, diamond), Cube({1.15f, 0, 0}, 0.5f), true},
+        // Ridge over crossed ridge: only the axis across both edges separates them.
+        {"ridges apart", Cube({0, 0, 0}, 0.5f, Quat::Euler(45, 0, 0)),
+         Cube({0, 1.424f, 0}, 0.5f, Quat::Euler(0, 0, 45)), false},
+        {"ridges crossed", Cube({0, 0, 0}, 0.5f, Quat::Euler(45, 0, 0)),
+         Cube({0, 1.4f, 0}, 0.5f, Quat::Euler(0, 0, 45)), true},
+        {"sphere by box corner", Shape::Sphere({0.85f, 0.85f, 0}, 0.4f), Cube({0, 0, 0}, 0.5f),
+         false},
+        {"sphere on box face", Shape::Sphere({0.85f, 0, 0}, 0.4f), Cube({0, 0, 0}, 0.5f), true},
+        {"sphere in box", Shape::Sphere({0.1f, 0, 0}, 0.1f), Cube({0, 0, 0}, 0.5f), true},
+        {"spheres apart", Shape::Sphere({0, 0, 0}, 0.5f), Shape::Sphere({1, 0.1f, 0}, 0.5f), false},
+        {"spheres in", Shape::Sphere({0, 0, 0}, 0.5f), Shape::Sphere({0.9f, 0, 0}, 0.5f), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::Overlaps(c.a, c.b), c.overlaps) << c.name;
+        EXPECT_EQ(engine::Overlaps(c.b, c.a), c.overlaps) << c.name << " (swapped)";
+        EXPECT_EQ(engine::Penetrate(c.a, c.b).has_value(), c.overlaps) << c.name;
+    }
+}
+
+TEST(NarrowPhase, PenetrationPushesOutOfTheShallowSide) {
+    auto p = engine::Penetrate(Cube({0.3f, 0.95f, 0}, 0.1f), Cube({0, 0, 0}, 1));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->normal, (Vec3{0, 1, 0}));
+    EXPECT_NEAR(p->depth, 0.15f, 1e-5f);
+
+    p = engine::Penetrate(Shape::Sphere({-0.95f, 0.2f, 0}, 0.1f), Cube({0, 0, 0}, 1));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->normal, (Vec3{-1, 0, 0}));
+    EXPECT_NEAR(p->depth, 0.15f, 1e-5f);
+}
+
+TEST(NarrowPhase, SweepsFindTheFirstContactOfAStraightMove) {
+    // A thin wall a fast cube would jump over in one discrete test.
+    Shape wall = Shape::Box({0, 0, 0}, Quat::Identity(), {0.005f, 1, 1});
+    Shape cube = Cube({-1, 0, 0}, 0.05f);
+    EXPECT_FALSE(engine::Overlaps(cube.Translated({2, 0, 0}), wall));
+    EXPECT_TRUE(engine::OverlapsWhileMoving(cube, {2, 0, 0}, wall));
+    EXPECT_FALSE(engine::OverlapsWhileMoving(cube, {0.9f, 0, 0}, wall));
+    EXPECT_FALSE(engine::OverlapsWhileMoving(cube, {2, 2.4f, 0}, wall));  // passes above
+
+    auto s = engine::Sweep(cube, {2, 0, 0}, wall);
+    ASSERT_TRUE(s);
+    EXPECT_NEAR(s->enter, (1 - 0.055f) / 2, 1e-5f);
+    EXPECT_NEAR(s->exit, (1 + 0.055f) / 2, 1e-5f);
+    EXPECT_EQ(s->normal, (Vec3{-1, 0, 0}));
+
+    auto ball =
+        engine::Sweep(Shape::Sphere({0, 3, 0}, 0.5f), {0, -4, 0}, Shape::Sphere({0, 0, 0}, 1));
+    ASSERT_TRUE(ball);
+    EXPECT_NEAR(ball->enter, 1.5f / 4, 1e-5f);
+    EXPECT_NEAR(ball->normal.y, 1, 1e-5f);
+}
+
+TEST(NarrowPhase, RaysEnterBoxesAndSpheresFromOutsideOnly) {
+    engine::Ray ray({-3, 0.2f, 0}, {1, 0, 0});
+    auto box = engine::Raycast(Cube({0, 0, 0}, 0.5f, Quat::Euler(0, 90, 0)), ray, 10);
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->distance, 2.5f, 1e-5f);
+    EXPECT_NEAR(box->normal.x, -1, 1e-5f);
+    auto sphere =
+        engine::Raycast(Shape::Sphere({0, 0, 0}, 1), engine::Ray({0, 0, -5}, {0, 0, 1}), 10);
+    ASSERT_TRUE(sphere);
+    EXPECT_NEAR(sphere->distance, 4, 1e-5f);
+    EXPECT_FALSE(engine::Raycast(Cube({0, 0, 0}, 0.5f), ray, 2.4f));
+    EXPECT_FALSE(engine::Raycast(Cube({0, 0, 0}, 0.5f), engine::Ray({0, 0, 0}, {1, 0, 0}), 10));
+}
+
+// The grid must return exactly what a scan of every box returns, however boxes come and go.
+TEST(SpatialGrid, AnswersLikeABruteForceScanThroughInsertsMovesAndRemoves) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-3, 3);
+    std::uniform_real_distribution<float> size(0.01f, 0.4f);
+    auto randomBox = [&] {
+        Vec3 c{place(random), place(random), place(random)};
+        Vec3 e{size(random), size(random), size(random)};
+        return Aabb::FromCenterExtents(c, e);
+    };
+    engine::SpatialGrid grid(0.25f);
+    std::vector<Aabb> boxes(300);
+    std::vector<bool> present(300, false);
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = randomBox();
+        if (i == 0) {
+            boxes[i] = Aabb{{-50, -1, -50}, {50, 0, 50}};  // a floor spanning too many cells
+        }
+        grid.Insert(i, boxes[i]);
+        present[i] = true;
+    }
+    for (int round = 0; round < 200; ++round) {
+        std::uint32_t i = random() % boxes.size();
+        if (round % 3 == 0) {
+            present[i] ? grid.Remove(i) : grid.Insert(i, boxes[i]);
+            present[i] = !present[i];
+        } else if (present[i]) {
+            boxes[i] = boxes[i].Translated({place(random) * 0.1f, 0, place(random) * 0.1f});
+            grid.Move(i, boxes[i]);
+        }
+        if (round == 100) {
+            grid.SetCellSize(0.6f);
+        }
+        Aabb query = randomBox().Expanded(round % 10 == 0 ? 2 : 0);
+        std::set<std::uint32_t> expected, found;
+        for (std::uint32_t j = 0; j < boxes.size(); ++j) {
+            if (present[j] && boxes[j].Overlaps(query)) {
+                expected.insert(j);
+            }
+        }
+        int visits = 0;
+        grid.Query(query, [&](std::uint32_t j) {
+            found.insert(j);
+            ++visits;
+        });
+        ASSERT_EQ(found, expected) << "round " << round;
+        ASSERT_EQ(visits, static_cast<int>(found.size())) << "an item was visited twice";
+    }
+}
+
+}  // namespace
