@@ -40,6 +40,7 @@ Vec3 Transform::position() const {
 void Transform::set_position(Vec3 world) {
     Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(world) : world;
+    ++_version;
 }
 
 Quat Transform::rotation() const {
@@ -50,6 +51,7 @@ Quat Transform::rotation() const {
 void Transform::set_rotation(Quat world) {
     Transform* p = parent();
     _localRotation = (p ? p->rotation().Inverse() * world : world).Normalized();
+    ++_version;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -74,6 +76,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     std::unique_ptr<GameObject> owned = Lifecycle::TakeFromOwner(self);
     self._parent = target;
+    ++_version;
     if (target) {
         self.SetSceneRecursive(target->scene());
         target->_children.push_back(std::move(owned));

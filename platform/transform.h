@@ -2,6 +2,8 @@
 // Placement of a scene object: local position, rotation and scale relative to its parent.
 // World values are derived from the chain of parents on demand.
 
+#include <cstdint>
+
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -12,13 +14,29 @@ class Transform : public Component {
     Transform() = default;
 
     Vec3 localPosition() const { return _localPosition; }
-    void set_localPosition(Vec3 value) { _localPosition = value; }
+    void set_localPosition(Vec3 value) {
+        _localPosition = value;
+        ++_version;
+    }
     Quat localRotation() const { return _localRotation; }
-    void set_localRotation(Quat value) { _localRotation = value.Normalized(); }
+    void set_localRotation(Quat value) {
+        _localRotation = value.Normalized();
+        ++_version;
+    }
     Vec3 localScale() const { return _localScale; }
-    void set_localScale(Vec3 value) { _localScale = value; }
+    void set_localScale(Vec3 value) {
+        _localScale = value;
+        ++_version;
+    }
     Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void set_localEulerAngles(Vec3 degrees) { _localRotation = Quat::Euler(degrees); }
+    void set_localEulerAngles(Vec3 degrees) {
+        _localRotation = Quat::Euler(degrees);
+        ++_version;
+    }
+    // Changes with every write of the local placement and every change of parent, so systems
+    // that mirror world placement (physics) skip transforms that stayed put without reading
+    // them. A parent's move does not change its children's versions.
+    std::uint32_t version() const { return _version; }
 
     Vec3 position() const;
     void set_position(Vec3 world);
@@ -56,6 +74,7 @@ class Transform : public Component {
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale = Vec3::One();
+    std::uint32_t _version = 0;
 };
 
 }  // namespace engine
