@@ -30,6 +30,10 @@ struct Aabb {
         Vec3 m{margin, margin, margin};
         return {min - m, max + m};
     }
+    Aabb Union(const Aabb& o) const {
+        return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y), std::min(min.z, o.min.z)},
+                {std::max(max.x, o.max.x), std::max(max.y, o.max.y), std::max(max.z, o.max.z)}};
+    }
     // The box covering this one and the same box moved by `d`.
     Aabb Swept(Vec3 d) const {
         return {{std::min(min.x, min.x + d.x), std::min(min.y, min.y + d.y),

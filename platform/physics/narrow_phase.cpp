@@ -10,10 +10,27 @@ namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kParallelEpsilon = 1e-6f;
 
+bool Near(Vec3 a, Vec3 b) {
+    constexpr float e = 1e-6f;
+    return std::fabs(a.x - b.x) < e && std::fabs(a.y - b.y) < e && std::fabs(a.z - b.z) < e;
+}
+
+// Boxes turned alike (resting pieces of one slice, all unturned boxes) share their faces'
+// directions, and those three directions alone decide.
+bool SameFrame(const Shape& a, const Shape& b) {
+    return Near(a.axes[0], b.axes[0]) && Near(a.axes[1], b.axes[1]);
+}
+
 // The candidate separating axes of two boxes: their face normals and the cross products of
 // their edges. Cross products of (nearly) parallel edges are dropped; they add nothing.
 int BoxAxes(const Shape& a, const Shape& b, Vec3 (&out)[15]) {
     int n = 0;
+    if (SameFrame(a, b)) {
+        for (int i = 0; i < 3; ++i) {
+            out[n++] = a.axes[i];
+        }
+        return n;
+    }
     for (int i = 0; i < 3; ++i) {
         out[n++] = a.axes[i];
         out[n++] = b.axes[i];

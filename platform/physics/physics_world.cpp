@@ -71,6 +71,8 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(_layerCollides[layerA], layerB);
     set(_layerCollides[layerB], layerA);
+    _allLayersCollide = std::all_of(std::begin(_layerCollides), std::end(_layerCollides),
+                                    [](std::uint32_t row) { return row == 0xFFFFFFFFu; });
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -81,13 +83,16 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 }
 
 bool PhysicsWorld::LayersCollide(const ColliderSlot& a, const ColliderSlot& b) const {
+    if (_allLayersCollide) {
+        return true;
+    }
     int la = a.collider->gameObject()->layer();
     int lb = b.collider->gameObject()->layer();
     return (_layerCollides[la] & (1u << lb)) != 0;
 }
 
 bool PhysicsWorld::IsDynamicBody(int body) const {
-    return body >= 0 && !_bodies[body].body->_isKinematic;
+    return body >= 0 && !_bodies[body].kinematic;
 }
 
 bool PhysicsWorld::IsSolid(const ColliderSlot& slot) const {
@@ -104,10 +109,11 @@ void PhysicsWorld::Register(Collider& collider) {
     ColliderSlot& slot = _colliders[s];
     slot = ColliderSlot{};
     slot.collider = &collider;
+    slot.transform = collider.transform();
     slot.id = _nextId++;
     slot.trigger = collider._isTrigger;
     collider._slot = static_cast<int>(s);
-    RebuildShape(s, PoseCache::Fresh(*collider.transform()));
+    RebuildFresh(s);
     slot.stepStartCenter = slot.shape.center;
     slot.body = FindBody(collider);
     if (slot.body >= 0) {
@@ -128,7 +134,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     Aabb box = slot.box;
     DropPartners(s);
     LeaveDynamic(s);
-    _grid.Remove(s);
+    LeaveGrid(s);
     if (slot.body >= 0) {
         EraseValue(_bodies[slot.body].colliders, s);
     }
@@ -147,11 +153,16 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
     auto s = static_cast<std::uint32_t>(collider._slot);
     ColliderSlot& slot = _colliders[s];
     Aabb before = slot.box;
-    if (slot.trigger != collider._isTrigger && slot.dynamicIndex >= 0) {
-        _dynamicTriggers += collider._isTrigger ? 1 : -1;
+    if (slot.trigger != collider._isTrigger) {
+        if (slot.dynamicIndex >= 0) {
+            _dynamicTriggers += collider._isTrigger ? 1 : -1;
+        } else {
+            LeaveGrid(s);
+        }
+        slot.trigger = collider._isTrigger;
     }
-    slot.trigger = collider._isTrigger;
-    RebuildShape(s, PoseCache::Fresh(*collider.transform()));
+    RebuildFresh(s);
+    Refile(s);
     MarkMoved(s);
     // The collider may have stopped holding something up.
     WakeSleepersNear(before);
@@ -180,9 +191,21 @@ void PhysicsWorld::RebuildShape(std::uint32_t s, const Pose& pose) {
     slot.pose = pose;
     slot.shape = slot.collider->ShapeAt(pose);
     slot.box = slot.shape.Bounds();
-    if (_grid.Contains(s)) {
-        _grid.Move(s, slot.box);
+    SpatialGrid& grid = GridOf(slot);
+    if (grid.Contains(s)) {
+        grid.Move(s, slot.box);
     }
+}
+
+void PhysicsWorld::RebuildFresh(std::uint32_t s) {
+    RebuildShape(s, PoseCache::Fresh(*_colliders[s].transform));
+    // The pass's parent poses may be older than what was just read.
+    _colliders[s].resync = true;
+}
+
+void PhysicsWorld::LeaveGrid(std::uint32_t s) {
+    _solids.Remove(s);
+    _triggers.Remove(s);
 }
 
 void PhysicsWorld::MarkMoved(std::uint32_t s) {
@@ -210,7 +233,7 @@ void PhysicsWorld::Refile(std::uint32_t s) {
     ColliderSlot& slot = _colliders[s];
     if (IsAwake(slot.body)) {
         if (slot.dynamicIndex < 0) {
-            _grid.Remove(s);
+            LeaveGrid(s);
             slot.dynamicIndex = static_cast<int>(_dynamic.size());
             _dynamic.push_back(s);
             _dynamicTriggers += slot.trigger ? 1 : 0;
@@ -218,8 +241,9 @@ void PhysicsWorld::Refile(std::uint32_t s) {
         return;
     }
     LeaveDynamic(s);
-    if (!_grid.Contains(s)) {
-        _grid.Insert(s, slot.box);
+    SpatialGrid& grid = GridOf(slot);
+    if (!grid.Contains(s)) {
+        grid.Insert(s, slot.box);
     }
 }
 
@@ -270,6 +294,8 @@ void PhysicsWorld::Register(Rigidbody& body) {
     std::uint32_t b = Allocate(_bodies, _freeBodies);
     _bodies[b] = BodySlot{};
     _bodies[b].body = &body;
+    _bodies[b].transform = body.transform();
+    _bodies[b].kinematic = body._isKinematic;
     body._slot = static_cast<int>(b);
     ++_bodyCount;
     if (!body._isKinematic) {
@@ -302,6 +328,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 
 void PhysicsWorld::BodyModeChanged(Rigidbody& body) {
     int b = body._slot;
+    _bodies[b].kinematic = body._isKinematic;
     if (body._isKinematic) {
         if (IsAwake(b)) {
             SleepBody(b);
@@ -336,7 +363,7 @@ bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {
 
 void PhysicsWorld::WakeBody(int b) {
     BodySlot& body = _bodies[b];
-    if (body.awakeIndex >= 0 || body.body->_isKinematic) {
+    if (body.awakeIndex >= 0 || body.kinematic) {
         return;
     }
     body.awakeIndex = static_cast<int>(_awake.size());
@@ -363,7 +390,7 @@ void PhysicsWorld::SleepBody(int b) {
     for (std::uint32_t s : body.colliders) {
         // Rebuilt from the transform exactly as the next step will read it, so the body
         // does not seem to have been moved and wake again.
-        RebuildShape(s, PoseCache::Fresh(*_colliders[s].collider->transform()));
+        RebuildFresh(s);
         Refile(s);
         MarkMoved(s);
     }
@@ -371,7 +398,8 @@ void PhysicsWorld::SleepBody(int b) {
 
 void PhysicsWorld::WakeSleepersNear(const Aabb& box) {
     std::vector<int> sleepers;
-    _grid.Query(box.Expanded(4 * _settings.contactSkin), [&](std::uint32_t s) {
+    // Only solid colliders rest on anything.
+    _solids.Query(box.Expanded(4 * _settings.contactSkin), [&](std::uint32_t s) {
         int body = _colliders[s].body;
         if (IsDynamicBody(body) && !IsAwake(body)) {
             sleepers.push_back(body);
@@ -401,7 +429,10 @@ void PhysicsWorld::Collect(const Shape& query, LayerMask mask, QueryTriggers tri
             found.push_back(s);
         }
     };
-    _grid.Query(box, consider);
+    _solids.Query(box, consider);
+    if (triggers == QueryTriggers::Collide) {
+        _triggers.Query(box, consider);
+    }
     for (std::uint32_t s : _dynamic) {
         if (_colliders[s].box.Overlaps(box)) {
             consider(s);

@@ -52,8 +52,11 @@ class PhysicsWorld {
     Vec3 gravity() const { return _settings.gravity; }
     void set_gravity(Vec3 value) { _settings.gravity = value; }
     // Edge of a grid cell: about the size of the common small collider works best.
-    float cellSize() const { return _grid.cellSize(); }
-    void set_cellSize(float value) { _grid.SetCellSize(value); }
+    float cellSize() const { return _solids.cellSize(); }
+    void set_cellSize(float value) {
+        _solids.SetCellSize(value);
+        _triggers.SetCellSize(value);
+    }
     // Colliders on ignored layer pairs neither block each other nor report overlaps.
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
@@ -98,21 +101,29 @@ class PhysicsWorld {
         std::uint32_t slot;
         std::uint32_t id;
     };
+    // Fields a pass reads for every collider come first, in one cache line.
     struct ColliderSlot {
         Collider* collider = nullptr;  // null: a free slot
-        std::uint32_t id = 0;          // never reused, so stale references can be told apart
+        Transform* transform = nullptr;
+        // The transform as the shape was last built: its version and parent (and pose below).
+        const Transform* parent = nullptr;
+        std::uint32_t version = 0;
+        std::uint32_t id = 0;  // never reused, so stale references can be told apart
         int body = -1;
-        Pose pose;  // the transform's pose when the shape was last built
-        Shape shape;
-        Aabb box;
-        Vec3 stepStartCenter;   // where the last step left the shape: the start of sweeps
-        int dynamicIndex = -1;  // place in _dynamic, or -1 when filed in the grid
+        int dynamicIndex = -1;  // place in _dynamic, or -1 when filed in a grid
         bool trigger = false;
-        bool moved = false;             // listed in _moved
+        bool moved = false;  // listed in _moved
+        bool resync = true;  // build from the transform at the next pass, whatever it says
+        Aabb box;
+        Shape shape;
+        Vec3 stepStartCenter;  // where the last step left the shape: the start of sweeps
+        Pose pose;
         std::vector<Partner> partners;  // colliders it overlaps for trigger purposes
     };
     struct BodySlot {
         Rigidbody* body = nullptr;  // null: a free slot
+        Transform* transform = nullptr;
+        bool kinematic = false;  // mirrors the body's flag, read in the inner loops
         std::vector<std::uint32_t> colliders;
         int awakeIndex = -1;  // place in _awake, or -1 when kinematic or asleep
         float stillTime = 0;
@@ -137,6 +148,13 @@ class PhysicsWorld {
     void Refile(std::uint32_t slot);
     void LeaveDynamic(std::uint32_t slot);
     void RebuildShape(std::uint32_t slot, const Pose& pose);
+    // Rebuilds from the transform now, bypassing the pass's cached parent poses.
+    void RebuildFresh(std::uint32_t slot);
+    SpatialGrid& GridOf(const ColliderSlot& slot) { return slot.trigger ? _triggers : _solids; }
+    bool InGrid(std::uint32_t slot) const {
+        return _solids.Contains(slot) || _triggers.Contains(slot);
+    }
+    void LeaveGrid(std::uint32_t slot);
     void MarkMoved(std::uint32_t slot);
     void DropPartners(std::uint32_t slot);
     bool IsDynamicBody(int body) const;
@@ -156,6 +174,8 @@ class PhysicsWorld {
     void IntegrateBody(int body, float dt);
     Vec3 Resolve(const BodySlot& body, Vec3& velocity, float dt);
     void ApplyContact(Vec3& velocity, Vec3 normal) const;
+    // Moves a body's transform by a world offset.
+    void Move(Transform& transform, Vec3 offset);
     void EndStep();
 
     // triggers (world_triggers.cpp)
@@ -173,7 +193,11 @@ class PhysicsWorld {
     int _hook = 0;
     PhysicsSettings _settings;
     std::uint32_t _layerCollides[32];
-    SpatialGrid _grid;
+    bool _allLayersCollide = true;
+    // Colliders at rest (no body, kinematic or asleep), triggers apart: most moving colliders
+    // look only for triggers, and those are few.
+    SpatialGrid _solids;
+    SpatialGrid _triggers;
     PoseCache _poses;
 
     std::vector<ColliderSlot> _colliders;
@@ -194,6 +218,7 @@ class PhysicsWorld {
     std::vector<int> _sleepers;
     std::vector<int> _wakes;
     std::vector<std::uint32_t> _found;
+    std::vector<std::uint32_t> _movingTriggers;
     std::vector<Enter> _enters;
 };
 

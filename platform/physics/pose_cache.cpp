@@ -5,14 +5,43 @@
 namespace engine {
 
 namespace {
-Pose Local(const Transform& t) {
-    return {t.localPosition(), t.localRotation(), t.localScale()};
-}
+// Entries of parents not seen for this many passes are dropped (their objects may be gone).
+constexpr std::uint32_t kForgetAfter = 64;
 }  // namespace
 
-void PoseCache::Clear() {
-    _poses.clear();
+Pose PoseCache::Local(const Transform& t) {
+    return {t.localPosition(), t.localRotation(), t.localScale()};
+}
+
+void PoseCache::BeginPass() {
+    ++_pass;
     _last = nullptr;
+    _lastEntry = nullptr;
+    if (_pass % kForgetAfter == 0) {
+        std::erase_if(_entries, [this](const auto& e) { return e.second.pass + 2 < _pass; });
+    }
+}
+
+const PoseCache::Entry& PoseCache::Parent(const Transform& transform) {
+    if (&transform == _last) {
+        return *_lastEntry;
+    }
+    Entry& entry = _entries[&transform];
+    if (entry.pass != _pass) {
+        const Transform* parent = transform.parent();
+        Pose pose =
+            parent ? Parent(*parent).pose.Child(transform.localPosition(),
+                                                transform.localRotation(), transform.localScale())
+                   : Local(transform);
+        // An entry skipped by a pass (or new, or left by a freed transform at the same address)
+        // cannot vouch that nothing moved.
+        entry.moved = entry.pass + 1 != _pass || !(pose == entry.pose);
+        entry.pose = pose;
+        entry.pass = _pass;
+    }
+    _last = &transform;
+    _lastEntry = &entry;
+    return entry;
 }
 
 Pose PoseCache::Of(const Transform& transform) {
@@ -20,27 +49,8 @@ Pose PoseCache::Of(const Transform& transform) {
     if (!parent) {
         return Local(transform);
     }
-    return Cached(*parent).Child(transform.localPosition(), transform.localRotation(),
-                                 transform.localScale());
-}
-
-Pose PoseCache::OfParent(const Transform& transform) {
-    const Transform* parent = transform.parent();
-    return parent ? Cached(*parent) : Pose{};
-}
-
-const Pose& PoseCache::Cached(const Transform& transform) {
-    if (&transform == _last) {
-        return _lastPose;
-    }
-    auto it = _poses.find(&transform);
-    if (it == _poses.end()) {
-        Pose pose = Of(transform);
-        it = _poses.emplace(&transform, pose).first;
-    }
-    _last = &transform;
-    _lastPose = it->second;
-    return _lastPose;
+    return Parent(*parent).pose.Child(transform.localPosition(), transform.localRotation(),
+                                      transform.localScale());
 }
 
 Pose PoseCache::Fresh(const Transform& transform) {

@@ -7,6 +7,8 @@ namespace engine {
 
 namespace {
 constexpr float kMinCellSize = 1e-3f;
+// Cell numbers are kept within 20 bits each way.
+constexpr float kMaxCell = 500000;
 
 std::uint64_t Mix(std::uint64_t key) {
     key ^= key >> 31;
@@ -14,63 +16,74 @@ std::uint64_t Mix(std::uint64_t key) {
     key ^= key >> 29;
     return key;
 }
-
-void EraseValue(std::vector<std::uint32_t>& list, std::uint32_t value) {
-    auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) {
-        *it = list.back();
-        list.pop_back();
-    }
-}
 }  // namespace
 
 SpatialGrid::SpatialGrid(float cellSize) {
-    _cellSize = std::max(cellSize, kMinCellSize);
-    _inverseCellSize = 1.0f / _cellSize;
     _table.resize(256);
+    _occupied.assign((1u << kOccupancyBits) / 64, 0);
+    SetCellSize(cellSize);
 }
 
 void SpatialGrid::SetCellSize(float cellSize) {
-    std::vector<std::uint32_t> filed;
-    for (std::uint32_t i = 0; i < _items.size(); ++i) {
-        if (_items[i].filed) {
-            filed.push_back(i);
-        }
-    }
+    std::vector<std::uint32_t> filed = _filed;
     for (std::uint32_t item : filed) {
         Unfile(item);
     }
     _cellSize = std::max(cellSize, kMinCellSize);
-    _inverseCellSize = 1.0f / _cellSize;
+    float size = _cellSize;
+    for (float& inverse : _inverseCellSizes) {
+        inverse = 1.0f / size;
+        size *= kLevelGrowth;
+    }
     for (std::uint32_t item : filed) {
         File(item);
     }
 }
 
-SpatialGrid::CellRange SpatialGrid::RangeOf(const Aabb& box) const {
-    // Clamped so a stray huge box cannot overflow the cell numbers.
-    auto cell = [this](float v) {
-        return static_cast<int>(std::clamp(std::floor(v * _inverseCellSize), -1.0e6f, 1.0e6f));
-    };
-    CellRange r;
-    r.min[0] = cell(box.min.x);
-    r.min[1] = cell(box.min.y);
-    r.min[2] = cell(box.min.z);
-    r.max[0] = cell(box.max.x);
-    r.max[1] = cell(box.max.y);
-    r.max[2] = cell(box.max.z);
-    return r;
+int SpatialGrid::LevelOf(const Aabb& box) const {
+    Vec3 e = box.extents();
+    float reach = std::max({e.x, e.y, e.z}) * 2;
+    for (int level = 0; level < kLevels; ++level) {
+        // Half a cell on each side of the centre's cell covers the whole item.
+        if (reach * _inverseCellSizes[level] <= 1) {
+            return level;
+        }
+    }
+    return kOversized;
 }
 
-std::uint64_t SpatialGrid::Key(int x, int y, int z) {
-    constexpr std::uint64_t mask = (1ull << 21) - 1;
-    return ((static_cast<std::uint64_t>(x) & mask) << 42) |
-           ((static_cast<std::uint64_t>(y) & mask) << 21) | (static_cast<std::uint64_t>(z) & mask);
+int SpatialGrid::CellOf(float v, int level) const {
+    float scaled = std::clamp(v * _inverseCellSizes[level], -kMaxCell, kMaxCell);
+    if (scaled != scaled) {
+        scaled = 0;  // NaN
+    }
+    int i = static_cast<int>(scaled);
+    return scaled < static_cast<float>(i) ? i - 1 : i;
+}
+
+SpatialGrid::Range SpatialGrid::QueryRange(const Aabb& box, int level) const {
+    float half = 0.5f / _inverseCellSizes[level];
+    return {{CellOf(box.min.x - half, level), CellOf(box.min.y - half, level),
+             CellOf(box.min.z - half, level)},
+            {CellOf(box.max.x + half, level), CellOf(box.max.y + half, level),
+             CellOf(box.max.z + half, level)}};
+}
+
+std::uint64_t SpatialGrid::Key(int level, int x, int y, int z) {
+    constexpr std::uint64_t mask = (1ull << 20) - 1;
+    return (static_cast<std::uint64_t>(level) << 60) |
+           ((static_cast<std::uint64_t>(x) & mask) << 40) |
+           ((static_cast<std::uint64_t>(y) & mask) << 20) | (static_cast<std::uint64_t>(z) & mask);
 }
 
 int SpatialGrid::BucketOf(std::uint64_t key) const {
+    std::uint64_t hash = Mix(key);
+    std::uint64_t bit = hash >> (64 - kOccupancyBits);
+    if ((_occupied[bit >> 6] & (1ull << (bit & 63))) == 0) {
+        return -1;
+    }
     std::size_t mask = _table.size() - 1;
-    for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = _table[i];
         if (!slot.used) {
             return -1;
@@ -81,21 +94,24 @@ int SpatialGrid::BucketOf(std::uint64_t key) const {
     }
 }
 
-std::vector<std::uint32_t>& SpatialGrid::FindOrAdd(std::uint64_t key) {
-    if ((_buckets.size() + 1) * 2 > _table.size()) {
+std::uint32_t SpatialGrid::FindOrAddBucket(std::uint64_t key) {
+    if ((_buckets.size() + 1) * 3 > _table.size()) {
         Grow();
     }
+    std::uint64_t hash = Mix(key);
     std::size_t mask = _table.size() - 1;
-    for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = _table[i];
         if (!slot.used) {
             // Cells are never taken out of the table: the scene's extent bounds their number.
+            std::uint64_t bit = hash >> (64 - kOccupancyBits);
+            _occupied[bit >> 6] |= 1ull << (bit & 63);
             slot = {key, static_cast<std::uint32_t>(_buckets.size()), true};
             _buckets.emplace_back();
-            return _buckets.back();
+            return slot.bucket;
         }
         if (slot.key == key) {
-            return _buckets[slot.bucket];
+            return slot.bucket;
         }
     }
 }
@@ -118,47 +134,65 @@ void SpatialGrid::Grow() {
 
 void SpatialGrid::File(std::uint32_t item) {
     Item& it = _items[item];
-    it.range = RangeOf(it.box);
-    it.filed = true;
-    it.oversized = it.range.CellCount() > kMaxItemCells;
-    ++_count;
-    if (it.oversized) {
+    it.filedIndex = static_cast<int>(_filed.size());
+    _filed.push_back(item);
+    it.level = LevelOf(it.box);
+    if (it.level == kOversized) {
+        it.bucketIndex = static_cast<int>(_oversized.size());
         _oversized.push_back(item);
         return;
     }
-    const CellRange r = it.range;
-    for (int x = r.min[0]; x <= r.max[0]; ++x) {
-        for (int y = r.min[1]; y <= r.max[1]; ++y) {
-            for (int z = r.min[2]; z <= r.max[2]; ++z) {
-                FindOrAdd(Key(x, y, z)).push_back(item);
-            }
-        }
+    Vec3 c = it.box.center();
+    it.key = Key(it.level, CellOf(c.x, it.level), CellOf(c.y, it.level), CellOf(c.z, it.level));
+    it.bucket = static_cast<int>(FindOrAddBucket(it.key));
+    auto& bucket = _buckets[static_cast<std::size_t>(it.bucket)];
+    it.bucketIndex = static_cast<int>(bucket.size());
+    bucket.push_back(item);
+    Aabb& bounds = _levelBounds[it.level];
+    bool first = _levelCounts[it.level]++ == 0;
+    if (first) {
+        _levelBoundsStale[it.level] = false;
     }
+    bounds = first ? it.box : bounds.Union(it.box);
 }
 
 void SpatialGrid::Unfile(std::uint32_t item) {
     Item& it = _items[item];
-    it.filed = false;
-    --_count;
-    if (it.oversized) {
-        EraseValue(_oversized, item);
-        return;
+    auto take = [this](std::vector<std::uint32_t>& list, int index) {
+        std::uint32_t last = list.back();
+        list[static_cast<std::size_t>(index)] = last;
+        list.pop_back();
+        return last;
+    };
+    if (it.level == kOversized) {
+        _items[take(_oversized, it.bucketIndex)].bucketIndex = it.bucketIndex;
+    } else {
+        auto& bucket = _buckets[static_cast<std::size_t>(it.bucket)];
+        _items[take(bucket, it.bucketIndex)].bucketIndex = it.bucketIndex;
+        --_levelCounts[it.level];
+        _levelBoundsStale[it.level] = true;
     }
-    const CellRange r = it.range;
-    for (int x = r.min[0]; x <= r.max[0]; ++x) {
-        for (int y = r.min[1]; y <= r.max[1]; ++y) {
-            for (int z = r.min[2]; z <= r.max[2]; ++z) {
-                EraseValue(_buckets[BucketOf(Key(x, y, z))], item);
-            }
+    _items[take(_filed, it.filedIndex)].filedIndex = it.filedIndex;
+    it.filedIndex = -1;
+}
+
+void SpatialGrid::RecomputeBounds(int level) const {
+    bool any = false;
+    for (std::uint32_t item : _filed) {
+        const Item& it = _items[item];
+        if (it.level == level) {
+            _levelBounds[level] = any ? _levelBounds[level].Union(it.box) : it.box;
+            any = true;
         }
     }
+    _levelBoundsStale[level] = false;
 }
 
 void SpatialGrid::Insert(std::uint32_t item, const Aabb& box) {
     if (item >= _items.size()) {
         _items.resize(item + 1);
     }
-    if (_items[item].filed) {
+    if (Contains(item)) {
         Move(item, box);
         return;
     }
@@ -168,9 +202,20 @@ void SpatialGrid::Insert(std::uint32_t item, const Aabb& box) {
 
 void SpatialGrid::Move(std::uint32_t item, const Aabb& box) {
     Item& it = _items[item];
-    if (RangeOf(box) == it.range) {
-        it.box = box;
-        return;
+    int level = LevelOf(box);
+    if (level == it.level) {
+        bool same = level == kOversized;
+        if (!same) {
+            Vec3 c = box.center();
+            same = Key(level, CellOf(c.x, level), CellOf(c.y, level), CellOf(c.z, level)) == it.key;
+        }
+        if (same) {
+            it.box = box;
+            if (level != kOversized) {
+                _levelBounds[level] = _levelBounds[level].Union(box);
+            }
+            return;
+        }
     }
     Unfile(item);
     _items[item].box = box;

@@ -1,7 +1,9 @@
 #pragma once
-// A hashed uniform grid of world boxes: items are filed under every cell their box touches,
-// so a query looks at the few cells around it instead of at every collider. Items spanning
-// very many cells (a floor, a table) sit in a short list that every query checks.
+// A hierarchy of hashed uniform grids over world boxes. Each item sits in exactly one cell:
+// the cell, on the finest level whose cells are at least twice its size, that holds its
+// centre; a query looks at the cells within half a cell of its box on every level in use.
+// Dense clusters of small colliders (the pieces of a bar) thus cost a query only the few
+// items near it. Items too big for the coarsest level sit in a list every query checks.
 #include <cstdint>
 #include <vector>
 
@@ -11,46 +13,60 @@ namespace engine {
 
 class SpatialGrid {
   public:
-    explicit SpatialGrid(float cellSize = 0.25f);
+    explicit SpatialGrid(float cellSize = 0.2f);
 
+    // Edge of a cell on the finest level.
     float cellSize() const { return _cellSize; }
     // Re-files every item under cells of the new size.
     void SetCellSize(float cellSize);
 
     // Item ids are small integers chosen by the caller (slot numbers).
     void Insert(std::uint32_t item, const Aabb& box);
-    // Cheap when the box still touches the same cells.
+    // Cheap when the box's centre stays in its cell.
     void Move(std::uint32_t item, const Aabb& box);
     void Remove(std::uint32_t item);
-    bool Contains(std::uint32_t item) const { return item < _items.size() && _items[item].filed; }
+    bool Contains(std::uint32_t item) const {
+        return item < _items.size() && _items[item].filedIndex >= 0;
+    }
     const Aabb& BoxOf(std::uint32_t item) const { return _items[item].box; }
-    std::size_t size() const { return _count; }
+    const std::vector<std::uint32_t>& items() const { return _filed; }
+    std::size_t size() const { return _filed.size(); }
 
-    // Calls visit(item) once for each item whose box overlaps `box`.
+    // Calls visit(item) once for each item whose box overlaps `box`; visit must not change
+    // the grid.
     template <class Visit>
-    void Query(const Aabb& box, Visit&& visit) {
-        ++_stamp;
-        CellRange range = RangeOf(box);
-        if (range.CellCount() > kMaxQueryCells) {
-            for (std::uint32_t i = 0; i < _items.size(); ++i) {
-                if (_items[i].filed && _items[i].box.Overlaps(box)) {
-                    visit(i);
+    void Query(const Aabb& box, Visit&& visit) const {
+        if (_filed.size() <= kBruteForceItems) {
+            for (std::uint32_t item : _filed) {
+                if (_items[item].box.Overlaps(box)) {
+                    visit(item);
                 }
             }
             return;
         }
         for (std::uint32_t item : _oversized) {
-            VisitOnce(item, box, visit);
+            if (_items[item].box.Overlaps(box)) {
+                visit(item);
+            }
         }
-        for (int x = range.min[0]; x <= range.max[0]; ++x) {
-            for (int y = range.min[1]; y <= range.max[1]; ++y) {
-                for (int z = range.min[2]; z <= range.max[2]; ++z) {
-                    int bucket = BucketOf(Key(x, y, z));
-                    if (bucket < 0) {
-                        continue;
-                    }
-                    for (std::uint32_t item : _buckets[static_cast<std::size_t>(bucket)]) {
-                        VisitOnce(item, box, visit);
+        for (int level = 0; level < kLevels; ++level) {
+            // Most queries come from bodies in open air, clear of everything on a level.
+            if (_levelCounts[level] == 0 || !LevelBounds(level).Overlaps(box)) {
+                continue;
+            }
+            Range range = QueryRange(box, level);
+            for (int x = range.min[0]; x <= range.max[0]; ++x) {
+                for (int y = range.min[1]; y <= range.max[1]; ++y) {
+                    for (int z = range.min[2]; z <= range.max[2]; ++z) {
+                        int bucket = BucketOf(Key(level, x, y, z));
+                        if (bucket < 0) {
+                            continue;
+                        }
+                        for (std::uint32_t item : _buckets[static_cast<std::size_t>(bucket)]) {
+                            if (_items[item].box.Overlaps(box)) {
+                                visit(item);
+                            }
+                        }
                     }
                 }
             }
@@ -58,24 +74,25 @@ class SpatialGrid {
     }
 
   private:
-    static constexpr std::int64_t kMaxItemCells = 512;
-    static constexpr std::int64_t kMaxQueryCells = 4096;
+    // Cells grow fourfold per level: 0.2 m cells reach 51 m on the last level.
+    static constexpr int kLevels = 5;
+    static constexpr float kLevelGrowth = 4;
+    static constexpr std::size_t kBruteForceItems = 24;
+    // Cells known to be empty are skipped without a probe of the table.
+    static constexpr int kOccupancyBits = 16;
+    static constexpr int kOversized = -1;
 
-    struct CellRange {
-        int min[3] = {0, 0, 0};
-        int max[3] = {-1, -1, -1};
-        std::int64_t CellCount() const {
-            return std::int64_t{max[0] - min[0] + 1} * (max[1] - min[1] + 1) *
-                   (max[2] - min[2] + 1);
-        }
-        bool operator==(const CellRange&) const = default;
+    struct Range {
+        int min[3];
+        int max[3];
     };
     struct Item {
         Aabb box;
-        CellRange range;
-        std::uint32_t stamp = 0;
-        bool filed = false;
-        bool oversized = false;
+        std::uint64_t key = 0;  // the cell's key, when not oversized
+        int level = kOversized;
+        int bucket = -1;       // the cell's bucket
+        int bucketIndex = -1;  // place in the bucket, or in _oversized
+        int filedIndex = -1;   // place in _filed; -1 when not filed
     };
     struct Slot {
         std::uint64_t key = 0;
@@ -83,35 +100,37 @@ class SpatialGrid {
         bool used = false;
     };
 
-    template <class Visit>
-    void VisitOnce(std::uint32_t item, const Aabb& box, Visit& visit) {
-        Item& it = _items[item];
-        if (it.stamp == _stamp) {
-            return;
+    int LevelOf(const Aabb& box) const;
+    const Aabb& LevelBounds(int level) const {
+        if (_levelBoundsStale[level]) {
+            RecomputeBounds(level);
         }
-        it.stamp = _stamp;
-        if (it.box.Overlaps(box)) {
-            visit(item);
-        }
+        return _levelBounds[level];
     }
-
-    CellRange RangeOf(const Aabb& box) const;
-    static std::uint64_t Key(int x, int y, int z);
+    void RecomputeBounds(int level) const;
+    int CellOf(float v, int level) const;
+    Range QueryRange(const Aabb& box, int level) const;
+    static std::uint64_t Key(int level, int x, int y, int z);
     // The bucket filed under `key`, or -1.
     int BucketOf(std::uint64_t key) const;
-    std::vector<std::uint32_t>& FindOrAdd(std::uint64_t key);
+    std::uint32_t FindOrAddBucket(std::uint64_t key);
     void Grow();
     void File(std::uint32_t item);
     void Unfile(std::uint32_t item);
 
     float _cellSize;
-    float _inverseCellSize;
+    float _inverseCellSizes[kLevels];
     std::vector<Item> _items;
+    std::vector<std::uint32_t> _filed;  // every filed item
     std::vector<std::uint32_t> _oversized;
+    int _levelCounts[kLevels] = {};
+    // Covers every item of a level: grown as items come, recomputed when the next query needs
+    // it after items left.
+    mutable Aabb _levelBounds[kLevels];
+    mutable bool _levelBoundsStale[kLevels] = {};
     std::vector<Slot> _table;  // open addressing, a power of two long
     std::vector<std::vector<std::uint32_t>> _buckets;
-    std::size_t _count = 0;
-    std::uint32_t _stamp = 0;
+    std::vector<std::uint64_t> _occupied;  // a bit per hash of every cell in the table
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ void PhysicsWorld::Step(float dt) {
     if (dt <= 0) {
         return;
     }
-    _poses.Clear();
+    _poses.BeginPass();
     SyncResting();
     Integrate(dt);
     FindTriggerPairs();
@@ -26,7 +26,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    _poses.Clear();
+    _poses.BeginPass();
     SyncResting();
     for (std::uint32_t s : _dynamic) {
         SyncSlot(s);
@@ -35,7 +35,18 @@ void PhysicsWorld::SyncTransforms() {
 
 bool PhysicsWorld::SyncSlot(std::uint32_t s) {
     ColliderSlot& slot = _colliders[s];
-    Pose pose = _poses.Of(*slot.collider->transform());
+    const Transform& t = *slot.transform;
+    // Most colliders rest: their own transform was not written and their parent stayed put.
+    if (!slot.resync && t.version() == slot.version &&
+        (!slot.parent || !_poses.Parent(*slot.parent).moved)) {
+        return false;
+    }
+    slot.resync = false;
+    slot.version = t.version();
+    slot.parent = t.parent();
+    Pose pose = slot.parent ? _poses.Parent(*slot.parent)
+                                  .pose.Child(t.localPosition(), t.localRotation(), t.localScale())
+                            : PoseCache::Local(t);
     if (pose == slot.pose) {
         return false;
     }
@@ -45,8 +56,17 @@ bool PhysicsWorld::SyncSlot(std::uint32_t s) {
 }
 
 void PhysicsWorld::SyncResting() {
-    // Resting colliders move only when their transforms (or their parents') are set.
-    for (std::uint32_t s = 0; s < _colliders.size(); ++s) {
+    // Resting colliders move only when their transforms (or their parents') are set. Reading
+    // a transform's version is a cache miss per collider; fetch a few slots ahead.
+    constexpr std::uint32_t kAhead = 8;
+    const auto count = static_cast<std::uint32_t>(_colliders.size());
+    for (std::uint32_t s = 0; s < count; ++s) {
+        if (s + kAhead < count) {
+            if (const char* ahead =
+                    reinterpret_cast<const char*>(_colliders[s + kAhead].transform)) {
+                __builtin_prefetch(ahead + sizeof(Transform) - sizeof(std::uint32_t));
+            }
+        }
         ColliderSlot& slot = _colliders[s];
         if (!slot.collider || slot.dynamicIndex >= 0) {
             continue;
@@ -74,7 +94,7 @@ void PhysicsWorld::Integrate(float dt) {
 void PhysicsWorld::IntegrateBody(int b, float dt) {
     BodySlot& slot = _bodies[b];
     Rigidbody& body = *slot.body;
-    Transform& transform = *body.transform();
+    Transform& transform = *slot.transform;
     for (std::uint32_t s : slot.colliders) {
         SyncSlot(s);
         MarkMoved(s);
@@ -91,14 +111,16 @@ void PhysicsWorld::IntegrateBody(int b, float dt) {
     Vec3 offset = Resolve(slot, v, dt);
     body._velocity = v;
     if (offset != Vec3{}) {
-        Pose parent = _poses.OfParent(transform);
-        Pose self = _poses.Of(transform);
-        transform.set_localPosition(parent.InverseTransformPoint(self.position + offset));
+        Move(transform, offset);
         for (std::uint32_t s : slot.colliders) {
             ColliderSlot& c = _colliders[s];
             c.pose.position += offset;
             c.shape.center += offset;
             c.box = c.box.Translated(offset);
+            if (c.transform == &transform) {
+                // Our own write: the next pass need not read this transform again.
+                c.version = transform.version();
+            }
         }
     }
     if (v.SqrLength() < _settings.sleepSpeed * _settings.sleepSpeed) {
@@ -109,6 +131,16 @@ void PhysicsWorld::IntegrateBody(int b, float dt) {
     } else {
         slot.stillTime = 0;
     }
+}
+
+void PhysicsWorld::Move(Transform& transform, Vec3 offset) {
+    const Transform* parent = transform.parent();
+    if (parent) {
+        // The offset in the parent's space: unturned, then unscaled.
+        const Pose& p = _poses.Parent(*parent).pose;
+        offset = Pose{{}, p.rotation, p.scale}.InverseTransformPoint(offset);
+    }
+    transform.set_localPosition(transform.localPosition() + offset);
 }
 
 void PhysicsWorld::ApplyContact(Vec3& velocity, Vec3 normal) const {
@@ -133,7 +165,7 @@ Vec3 PhysicsWorld::Resolve(const BodySlot& body, Vec3& velocity, float dt) {
             continue;
         }
         Aabb reach = mine.box.Swept(move).Expanded(4 * _settings.contactSkin);
-        _grid.Query(reach, [&](std::uint32_t o) {
+        _solids.Query(reach, [&](std::uint32_t o) {
             const ColliderSlot& other = _colliders[o];
             if (IsSolid(other) && other.body != mine.body && LayersCollide(mine, other)) {
                 _contacts.emplace_back(s, o);

@@ -32,6 +32,12 @@ bool PhysicsWorld::HasPartner(const ColliderSlot& a, const ColliderSlot& b) cons
 void PhysicsWorld::FindTriggerPairs() {
     _pairs.clear();
     _wakes.clear();
+    _movingTriggers.clear();
+    for (std::uint32_t s : _dynamic) {
+        if (_colliders[s].trigger) {
+            _movingTriggers.push_back(s);
+        }
+    }
     // Keyed by registration ids, so overlaps that begin together are told in the order the
     // colliders were enabled.
     auto add = [this](std::uint32_t a, std::uint32_t b) {
@@ -48,27 +54,26 @@ void PhysicsWorld::FindTriggerPairs() {
             continue;
         }
         Aabb path = mover.box.Swept(mover.stepStartCenter - mover.shape.center);
-        bool holdsUp = IsSolid(mover);
-        _grid.Query(path, [&](std::uint32_t o) {
-            const ColliderSlot& other = _colliders[o];
-            if (o == m.slot) {
-                return;
-            }
-            if (MayTouch(mover, other)) {
+        auto pairWith = [&](std::uint32_t o) {
+            if (o != m.slot && MayTouch(mover, _colliders[o])) {
                 add(m.slot, o);
             }
-            // A moving static collider may push into, or stop holding up, a sleeping body.
-            if (holdsUp && IsDynamicBody(other.body) && !other.trigger) {
-                _wakes.push_back(other.body);
-            }
-        });
-        if (mover.trigger || _dynamicTriggers > 0) {
-            for (std::uint32_t o : _dynamic) {
+        };
+        _triggers.Query(path, pairWith);
+        if (mover.trigger) {
+            _solids.Query(path, pairWith);
+        } else if (IsSolid(mover)) {
+            // A static collider that moved may push into, or stop holding up, a sleeper.
+            _solids.Query(path, [&](std::uint32_t o) {
                 const ColliderSlot& other = _colliders[o];
-                if (o != m.slot && (mover.trigger || other.trigger) && other.box.Overlaps(path) &&
-                    MayTouch(mover, other)) {
-                    add(m.slot, o);
+                if (IsDynamicBody(other.body) && !other.trigger) {
+                    _wakes.push_back(other.body);
                 }
+            });
+        }
+        for (std::uint32_t o : mover.trigger ? _dynamic : _movingTriggers) {
+            if (_colliders[o].box.Overlaps(path)) {
+                pairWith(o);
             }
         }
         for (const Partner& p : mover.partners) {

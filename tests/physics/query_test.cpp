@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics/physics_fixture.h"
 
 namespace physics_test {
@@ -85,6 +87,54 @@ TEST_F(QueryTest, QueriesSeeMovesAfterTheNextStepOrAnExplicitSync) {
     Steps(1);
     EXPECT_EQ(Names(Physics::OverlapSphere({2, 0, 0}, 0.1f)), Lines{"piece"});
     EXPECT_EQ(Names(Physics::OverlapSphere({1, 0, 0}, 0.1f)), Lines{});
+}
+
+TEST_F(QueryTest, CollidersFollowMovesTurnsAndChangesOfTheirParents) {
+    GameObject* table = game.CreateObject("table");
+    GameObject* bar = game.CreateObject("bar", table->transform());
+    GameObject* other = game.CreateObject("other");
+    other->transform()->set_localPosition({0, 0, 5});
+    Make("piece", {1, 0, 0}, {0.1f, 0.1f, 0.1f}, Body::Kinematic, false, bar->transform());
+    auto at = [](Vec3 p) { return Names(Physics::OverlapSphere(p, 0.01f)); };
+    Steps(1);
+    ASSERT_EQ(at({1, 0, 0}), Lines{"piece"});
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Vec3 expected;
+    };
+    const Change changes[] = {
+        {"bar raised",
+         [&] {
+             bar->transform()->set_localPosition({0, 0.5f, 0});
+         },
+         {1, 0.5f, 0}},
+        {"nothing", [] {}, {1, 0.5f, 0}},
+        {"table turned",
+         [&] {
+             table->transform()->set_localEulerAngles({0, 90, 0});
+         },
+         {0, 0.5f, -1}},
+        {"table scaled",
+         [&] {
+             table->transform()->set_localScale({2, 2, 2});
+         },
+         {0, 1, -2}},
+        {"bar moved to another parent",
+         [&] { bar->transform()->SetParent(other->transform(), false); },
+         {1, 0.5f, 5}},
+        {"old parent moved",
+         [&] {
+             table->transform()->set_localPosition({3, 0, 0});
+         },
+         {1, 0.5f, 5}},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        Steps(1);
+        EXPECT_EQ(at(c.expected), Lines{"piece"}) << c.what;
+    }
 }
 
 TEST_F(QueryTest, FallingBodiesShowInQueriesWhereTheyAre) {
