@@ -76,6 +76,8 @@ TEST_F(TriggerTest, NeedsABodyOnEitherSideAndATriggerOnEither) {
         {Body::Kinematic, false, Body::None, true, true},
         {Body::Kinematic, false, Body::Kinematic, false, false},
         {Body::Kinematic, true, Body::Kinematic, true, true},
+        // The knife passing a slot's pass trigger.
+        {Body::Kinematic, true, Body::None, true, true},
         {Body::Dynamic, true, Body::None, false, true},
     };
     for (const Case& c : cases) {
@@ -131,6 +133,26 @@ TEST_F(TriggerTest, KnifeMovedByATweenCutsEveryRestingPieceOnceEachWay) {
     cuts.clear();
     game.RunFrames(62);
     EXPECT_EQ(cuts, (Lines{"p9", "p8", "p7", "p6", "p5", "p4", "p3", "p2", "p1", "p0"}));
+}
+
+TEST_F(TriggerTest, APieceCutFreeByTheKnifeFallsWithoutBeingReportedAgain) {
+    Make("table", {0, -0.5f, 0}, {2, 0.1f, 2});
+    GameObject* knife = MakeKnife({-0.5f, 0, 0});
+    GameObject* piece = Make("piece", {0, 0, 0}, kPieceSize, Body::Kinematic);
+    // As the pieces parent does: the piece touched drops out of its slice.
+    knife->GetComponent<Ear>()->onEnter = [&](Collider& other) {
+        other.attachedRigidbody()->set_isKinematic(false);
+    };
+    Steps(1);
+    for (int i = 0; i < 10; ++i) {
+        MoveTo(knife, {-0.05f + 0.01f * static_cast<float>(i), 0, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(Take(), Lines{"ear:knife<piece"});
+    Steps(100);
+    EXPECT_TRUE(BodyOf(piece)->IsSleeping());
+    EXPECT_NEAR(piece->transform()->position().y, -0.45f + 0.04f, 1e-3f);
+    EXPECT_EQ(Take(), Lines{});
 }
 
 TEST_F(TriggerTest, OnlyContinuousDetectionCatchesAMoveThatJumpsOverAThinPiece) {
