@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "physics/physics_fixture.h"
+#include "platform/tween/transform_tweens.h"
 
 namespace physics_test {
 namespace {
 
 using engine::CollisionDetectionMode;
-using engine::FrameStage;
 
 const Vec3 kPieceSize{0.08f, 0.08f, 0.08f};
 const Vec3 kKnifeSize{0.02f, 0.2f, 0.3f};
@@ -110,29 +110,27 @@ TEST_F(TriggerTest, CollidersOfOneBodyNeverTriggerEachOther) {
 }
 
 TEST_F(TriggerTest, KnifeMovedByATweenCutsEveryRestingPieceOnceEachWay) {
-    // The knife is moved the way tweens move things: by setting its transform once a frame.
-    GameObject* knife = MakeKnife({-1, 0, 0});
-    Ear* ear = knife->GetComponent<Ear>();
+    GameObject* knife = MakeKnife({-1, 0.5f, 0});
     std::vector<std::string> cuts;
-    ear->onEnter = [&](Collider& other) { cuts.push_back(other.gameObject()->name()); };
+    knife->GetComponent<Ear>()->onEnter = [&](Collider& other) {
+        cuts.push_back(other.gameObject()->name());
+    };
     GameObject* slice = game.CreateObject("slice");
     slice->transform()->set_localPosition({0, 0.5f, 0});
     for (int i = 0; i < 10; ++i) {
         Make("p" + std::to_string(i), {-0.45f + 0.1f * static_cast<float>(i), 0, 0}, kPieceSize,
              Body::Kinematic, false, slice->transform());
     }
-    float elapsed = 0;
-    game.AddFrameHook(FrameStage::Tweens, [&] {
-        elapsed += game.clock().deltaTime;
-        // Across in one second, back in the next.
-        float t = elapsed < 1 ? elapsed : 2 - elapsed;
-        MoveTo(knife, {-1 + 2 * std::clamp(t, 0.0f, 1.0f), 0.5f, 0});
-    });
-    game.RunFrames(60);
+    // Across in one second and back in the next, as the knife's loop moves it.
+    engine::TweenLocalPosition(*knife->transform(), {1, 0.5f, 0}, 1)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(2, engine::LoopType::Yoyo);
+    game.RunFrames(61);
     EXPECT_EQ(cuts, (Lines{"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"}));
     cuts.clear();
     game.RunFrames(62);
     EXPECT_EQ(cuts, (Lines{"p9", "p8", "p7", "p6", "p5", "p4", "p3", "p2", "p1", "p0"}));
+    EXPECT_EQ(knife->transform()->position(), (Vec3{-1, 0.5f, 0}));
 }
 
 TEST_F(TriggerTest, APieceCutFreeByTheKnifeFallsWithoutBeingReportedAgain) {
