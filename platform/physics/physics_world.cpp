@@ -154,11 +154,7 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
     ColliderSlot& slot = _colliders[s];
     Aabb before = slot.box;
     if (slot.trigger != collider._isTrigger) {
-        if (slot.dynamicIndex >= 0) {
-            _dynamicTriggers += collider._isTrigger ? 1 : -1;
-        } else {
-            LeaveGrid(s);
-        }
+        LeaveGrid(s);  // triggers are filed apart
         slot.trigger = collider._isTrigger;
     }
     RebuildFresh(s);
@@ -226,7 +222,6 @@ void PhysicsWorld::LeaveDynamic(std::uint32_t s) {
     _colliders[last].dynamicIndex = slot.dynamicIndex;
     _dynamic.pop_back();
     slot.dynamicIndex = -1;
-    _dynamicTriggers -= slot.trigger ? 1 : 0;
 }
 
 void PhysicsWorld::Refile(std::uint32_t s) {
@@ -236,7 +231,6 @@ void PhysicsWorld::Refile(std::uint32_t s) {
             LeaveGrid(s);
             slot.dynamicIndex = static_cast<int>(_dynamic.size());
             _dynamic.push_back(s);
-            _dynamicTriggers += slot.trigger ? 1 : 0;
         }
         return;
     }

@@ -207,7 +207,6 @@ class PhysicsWorld {
     std::vector<std::uint32_t> _dynamic;  // collider slots of awake dynamic bodies
     std::vector<std::uint32_t> _awake;    // body slots of awake dynamic bodies
     std::vector<Moved> _moved;            // colliders to re-examine for trigger overlaps
-    int _dynamicTriggers = 0;             // triggers among _dynamic
     std::uint32_t _nextId = 1;
     int _colliderCount = 0;
     int _bodyCount = 0;
@@ -218,7 +217,7 @@ class PhysicsWorld {
     std::vector<int> _sleepers;
     std::vector<int> _wakes;
     std::vector<std::uint32_t> _found;
-    std::vector<std::uint32_t> _movingTriggers;
+    std::vector<std::uint32_t> _movingTriggers;  // triggers among _dynamic
     std::vector<Enter> _enters;
 };
 
