@@ -132,10 +132,17 @@ void SpatialGrid::Grow() {
     }
 }
 
+void SpatialGrid::Grown(const Aabb& box) {
+    if (!_boundsStale) {
+        _bounds = _filed.size() == 1 ? box : _bounds.Union(box);
+    }
+}
+
 void SpatialGrid::File(std::uint32_t item) {
     Item& it = _items[item];
     it.filedIndex = static_cast<int>(_filed.size());
     _filed.push_back(item);
+    Grown(it.box);
     it.level = LevelOf(it.box);
     if (it.level == kOversized) {
         it.bucketIndex = static_cast<int>(_oversized.size());
@@ -174,6 +181,7 @@ void SpatialGrid::Unfile(std::uint32_t item) {
     }
     _items[take(_filed, it.filedIndex)].filedIndex = it.filedIndex;
     it.filedIndex = -1;
+    _boundsStale = true;
 }
 
 void SpatialGrid::RecomputeBounds(int level) const {
@@ -186,6 +194,14 @@ void SpatialGrid::RecomputeBounds(int level) const {
         }
     }
     _levelBoundsStale[level] = false;
+}
+
+void SpatialGrid::RecomputeBounds() const {
+    for (std::size_t i = 0; i < _filed.size(); ++i) {
+        const Aabb& box = _items[_filed[i]].box;
+        _bounds = i == 0 ? box : _bounds.Union(box);
+    }
+    _boundsStale = false;
 }
 
 void SpatialGrid::Insert(std::uint32_t item, const Aabb& box) {
@@ -211,6 +227,7 @@ void SpatialGrid::Move(std::uint32_t item, const Aabb& box) {
         }
         if (same) {
             it.box = box;
+            Grown(box);
             if (level != kOversized) {
                 _levelBounds[level] = _levelBounds[level].Union(box);
             }

@@ -30,12 +30,22 @@ class SpatialGrid {
     }
     const Aabb& BoxOf(std::uint32_t item) const { return _items[item].box; }
     const std::vector<std::uint32_t>& items() const { return _filed; }
+    // Covers every item (meaningless while there are none).
+    const Aabb& Bounds() const {
+        if (_boundsStale) {
+            RecomputeBounds();
+        }
+        return _bounds;
+    }
     std::size_t size() const { return _filed.size(); }
 
     // Calls visit(item) once for each item whose box overlaps `box`; visit must not change
     // the grid.
     template <class Visit>
     void Query(const Aabb& box, Visit&& visit) const {
+        if (_filed.empty() || !Bounds().Overlaps(box)) {
+            return;
+        }
         if (_filed.size() <= kBruteForceItems) {
             for (std::uint32_t item : _filed) {
                 if (_items[item].box.Overlaps(box)) {
@@ -108,6 +118,8 @@ class SpatialGrid {
         return _levelBounds[level];
     }
     void RecomputeBounds(int level) const;
+    void RecomputeBounds() const;
+    void Grown(const Aabb& box);
     int CellOf(float v, int level) const;
     Range QueryRange(const Aabb& box, int level) const;
     static std::uint64_t Key(int level, int x, int y, int z);
@@ -128,6 +140,8 @@ class SpatialGrid {
     // it after items left.
     mutable Aabb _levelBounds[kLevels];
     mutable bool _levelBoundsStale[kLevels] = {};
+    mutable Aabb _bounds;
+    mutable bool _boundsStale = false;
     std::vector<Slot> _table;  // open addressing, a power of two long
     std::vector<std::vector<std::uint32_t>> _buckets;
     std::vector<std::uint64_t> _occupied;  // a bit per hash of every cell in the table
