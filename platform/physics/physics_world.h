@@ -1,13 +1,21 @@
 #pragma once
 // The physics of one engine (engine.Subsystem<PhysicsWorld>()): the registry of enabled
-// colliders and rigid bodies, a hashed grid over them, fixed steps that move dynamic bodies and
-// report trigger overlaps, and overlap and ray queries. It steps from the engine's FixedStep
-// hook on scaled game time.
+// colliders and rigid bodies, grids over them, fixed steps that move dynamic bodies and report
+// trigger overlaps, and overlap and ray queries. It steps from the engine's FixedStep hook on
+// scaled game time.
 //
-// Each step: read every collider's transform (so kinematic bodies moved by code or tweens are
-// seen), move awake dynamic bodies under gravity and drag and stop them on static colliders
-// (no body, or a kinematic one), then compare trigger overlaps with the previous step and call
-// OnTriggerEnter on every component of both objects for each overlap that began.
+// Each step:
+// 1. Colliders whose transform, or a parent's, changed since the last step are placed anew, so
+//    kinematic bodies moved by code or tweens are seen. The rest are not read.
+// 2. Awake dynamic bodies move under gravity, forces and drag; a sweep stops them on static
+//    colliders (non-triggers with no body or a kinematic one), so they never tunnel, and they
+//    slide with friction and fall asleep once still. Dynamic bodies pass through each other.
+// 3. Overlaps between a trigger and another collider, at least one of them with a body (and
+//    not both on the same body), on layers that collide, are compared with the last step's:
+//    every component of both objects (and of a collider's body's object, when that is a
+//    parent) hears OnTriggerEnter once per overlap that began.
+//    Handlers may enable, disable, move or destroy anything; an object destroyed this frame
+//    reports nothing more. Layer changes count from the next time either collider moves.
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -51,7 +59,7 @@ class PhysicsWorld {
     PhysicsSettings& settings() { return _settings; }
     Vec3 gravity() const { return _settings.gravity; }
     void set_gravity(Vec3 value) { _settings.gravity = value; }
-    // Edge of a grid cell: about the size of the common small collider works best.
+    // Edge of the finest grid cells (0.2 m): about twice the common small collider is best.
     float cellSize() const { return _solids.cellSize(); }
     void set_cellSize(float value) {
         _solids.SetCellSize(value);

@@ -135,11 +135,20 @@ void PhysicsWorld::DispatchEnters() {
 
 void PhysicsWorld::Deliver(Collider& receiver, Collider& other, std::uint32_t receiverId,
                            std::uint32_t otherId) {
+    // The collider's object hears it, and so does its body's object when that is a parent
+    // (a knife whose blade colliders sit on child objects).
     std::vector<Ref<Component>> listeners;
-    for (const auto& component : receiver.gameObject()->components()) {
-        if (component.get() != receiver.transform()) {
-            listeners.emplace_back(component.get());
+    auto listen = [&](GameObject& object) {
+        for (const auto& component : object.components()) {
+            if (component.get() != object.transform()) {
+                listeners.emplace_back(component.get());
+            }
         }
+    };
+    listen(*receiver.gameObject());
+    Rigidbody* body = receiver.attachedRigidbody();
+    if (body && body->gameObject() != receiver.gameObject()) {
+        listen(*body->gameObject());
     }
     Ref<Collider> otherRef(&other);
     Ref<Collider> receiverRef(&receiver);

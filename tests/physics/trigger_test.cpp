@@ -60,6 +60,23 @@ TEST_F(TriggerTest, EveryComponentOfBothObjectsHearsIt) {
                              "second:piece<knife"}));
 }
 
+TEST_F(TriggerTest, ABodysObjectHearsWhatItsChildCollidersTouch) {
+    // A knife whose blade is a child object; the body and the knife's logic sit on the root.
+    GameObject* knife = game.CreateObject("knife");
+    knife->transform()->set_localPosition({-1, 0, 0});
+    knife->AddComponent<Rigidbody>()->set_isKinematic(true);
+    Listen(knife, "root");
+    GameObject* blade =
+        Make("blade", {0, 0.05f, 0}, kKnifeSize, Body::None, true, knife->transform());
+    Listen(blade, "blade");
+    GameObject* piece = Make("piece", {0, 0, 0}, kPieceSize, Body::Kinematic);
+    Listen(piece);
+    Steps(1);
+    knife->transform()->set_position({0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"blade:blade<piece", "root:knife<piece", "ear:piece<blade"}));
+}
+
 TEST_F(TriggerTest, NeedsABodyOnEitherSideAndATriggerOnEither) {
     struct Case {
         Body mover;
