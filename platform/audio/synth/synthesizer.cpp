@@ -1,0 +1,241 @@
+#include "platform/audio/synth/synthesizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio/synth/note.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// Pitch, loudness and cutoff are worked out this often (samples, under a millisecond) and
+// eased in between: smooth to the ear, and the costly functions stay off the sample path.
+constexpr std::size_t kControlSamples = 16;
+// A clip cut short by its length still ends without a click.
+constexpr double kTailFadeSeconds = 0.002;
+
+// One voice's settings turned into per-sample terms for one sample rate.
+struct VoicePlan {
+    double rate;
+    double frequency;
+    double sweepTo;
+    double sweepSeconds;
+    double vibratoRate;
+    double vibratoSpan;  // frequency factor at the top of the wobble, minus 1
+    double tremoloRate;
+};
+
+// Whole cycles over a loop of `samples`, so the wave meets its own start at the seam.
+double WholeCycles(double hz, double rate, std::size_t samples) {
+    double cycles = std::max(1.0, std::round(hz * static_cast<double>(samples) / rate));
+    return cycles * rate / static_cast<double>(samples);
+}
+
+VoicePlan PlanVoice(const SynthVoice& voice, const SynthPatch& patch, double rate,
+                    std::size_t loopSamples) {
+    VoicePlan plan{};
+    plan.rate = rate;
+    plan.frequency = Transposed(voice.frequency, patch.transpose);
+    plan.vibratoRate = voice.vibrato.rate;
+    plan.tremoloRate = voice.tremolo.rate;
+    // Linear in frequency, so a loop's whole wobble cycles add up to no drift in phase.
+    plan.vibratoSpan = std::exp2(voice.vibrato.depth / 12.0) - 1.0;
+    if (voice.sweep) {
+        plan.sweepTo = Transposed(voice.sweep->to, patch.transpose);
+        plan.sweepSeconds =
+            voice.sweep->seconds > 0 ? voice.sweep->seconds : voice.envelope.length();
+    }
+    if (loopSamples > 0) {
+        if (plan.frequency > 0) {
+            plan.frequency = WholeCycles(plan.frequency, rate, loopSamples);
+        }
+        if (plan.vibratoRate > 0) {
+            plan.vibratoRate = WholeCycles(plan.vibratoRate, rate, loopSamples);
+        }
+        if (plan.tremoloRate > 0) {
+            plan.tremoloRate = WholeCycles(plan.tremoloRate, rate, loopSamples);
+        }
+    }
+    return plan;
+}
+
+double FrequencyAt(const SynthVoice& voice, const VoicePlan& plan, double t) {
+    double f = plan.frequency;
+    if (voice.sweep && plan.sweepSeconds > 0) {
+        double x = std::min(t / plan.sweepSeconds, 1.0);
+        f = voice.sweep->exponential ? f * std::pow(plan.sweepTo / f, x)
+                                     : f + (plan.sweepTo - f) * x;
+    } else if (voice.sweep) {
+        f = plan.sweepTo;
+    }
+    if (plan.vibratoSpan > 0 && plan.vibratoRate > 0) {
+        f *= 1.0 + plan.vibratoSpan * std::sin(kTwoPi * plan.vibratoRate * t);
+    }
+    return f;
+}
+
+// Full at the start, dipping by the depth once per cycle.
+double TremoloAt(const SynthVoice& voice, const VoicePlan& plan, double t) {
+    if (voice.tremolo.depth <= 0 || plan.tremoloRate <= 0) {
+        return 1.0;
+    }
+    return 1.0 - voice.tremolo.depth * (0.5 - 0.5 * std::cos(kTwoPi * plan.tremoloRate * t));
+}
+
+double CutoffAt(const FilterSettings& filter, double t, double life) {
+    if (filter.cutoffTo <= 0 || life <= 0) {
+        return filter.cutoff;
+    }
+    double x = std::min(t / life, 1.0);
+    return filter.cutoff * std::pow(filter.cutoffTo / filter.cutoff, x);
+}
+
+Oscillator MakeOscillator(const SynthVoice& voice, const SynthPatch& patch, std::size_t index) {
+    std::uint32_t seed =
+        voice.seed * 2654435761u + patch.seed * 40503u + static_cast<std::uint32_t>(index) * 97u;
+    return Oscillator(voice.wave, voice.duty, seed);
+}
+
+// What a voice's pitch, loudness and filter are at one moment.
+struct Controls {
+    double cyclesPerSample;
+    double level;
+    float cutoff;
+};
+
+// One voice being rendered: its controls are worked out every kControlSamples samples
+// and eased in between, which keeps the costly functions off the per-sample path.
+class VoiceRun {
+  public:
+    VoiceRun(const SynthVoice& voice, const SynthPatch& patch, std::size_t index, double rate,
+             std::size_t loopSamples)
+        : _voice(voice),
+          _plan(PlanVoice(voice, patch, rate, loopSamples)),
+          _osc(MakeOscillator(voice, patch, index)),
+          _filter(voice.filter.type, static_cast<float>(rate)),
+          _loop(loopSamples > 0),
+          _life(voice.envelope.length()) {}
+
+    Oscillator& oscillator() { return _osc; }
+    const VoicePlan& plan() const { return _plan; }
+
+    // Runs the voice on for `count` samples, added to out[0..count) when `keep` is set; `t`
+    // maps a sample to the time its controls are read at.
+    template <class TimeOf>
+    void Add(std::size_t count, float* out, bool keep, TimeOf t) {
+        Controls c0 = At(t(0));
+        for (std::size_t done = 0; done < count; done += kControlSamples) {
+            std::size_t block = std::min<std::size_t>(kControlSamples, count - done);
+            Controls c1 = At(t(done + block));
+            _filter.Set(c0.cutoff, _voice.filter.q);
+            double step = 1.0 / static_cast<double>(block);
+            for (std::size_t i = 0; i < block; ++i) {
+                double a = static_cast<double>(i) * step;
+                double cps = c0.cyclesPerSample + (c1.cyclesPerSample - c0.cyclesPerSample) * a;
+                double level = c0.level + (c1.level - c0.level) * a;
+                float sample = _filter.Process(_osc.Next(cps));
+                if (keep) {
+                    out[done + i] += static_cast<float>(sample * level);
+                }
+            }
+            c0 = c1;
+        }
+    }
+
+  private:
+    Controls At(double t) const {
+        double level = _loop ? 1.0 : _voice.envelope.LevelAt(static_cast<float>(t));
+        level *= TremoloAt(_voice, _plan, t) * _voice.gain;
+        return Controls{FrequencyAt(_voice, _plan, t) / _plan.rate, level,
+                        static_cast<float>(CutoffAt(_voice.filter, t, _life))};
+    }
+
+    const SynthVoice& _voice;
+    VoicePlan _plan;
+    Oscillator _osc;
+    BiquadFilter _filter;
+    bool _loop;
+    double _life;
+};
+
+// Adds a one-shot voice into `out`, from its start for as long as its envelope lasts.
+void AddVoice(const SynthVoice& voice, const SynthPatch& patch, std::size_t index, double rate,
+              std::vector<float>& out) {
+    auto begin = static_cast<std::size_t>(std::llround(voice.start * rate));
+    if (begin >= out.size()) {
+        return;
+    }
+    auto count = static_cast<std::size_t>(std::llround(voice.envelope.length() * rate));
+    count = std::min(count, out.size() - begin);
+    VoiceRun run(voice, patch, index, rate, 0);
+    run.Add(count, out.data() + begin, true,
+            [rate](std::size_t n) { return static_cast<double>(n) / rate; });
+}
+
+// Adds a loop voice into `out`. Everything in it repeats after out.size() samples; a
+// filtered voice runs one period first so the filter is settled where the loop starts.
+void AddLoopVoice(const SynthVoice& voice, const SynthPatch& patch, std::size_t index, double rate,
+                  std::vector<float>& out) {
+    std::size_t period = out.size();
+    VoiceRun run(voice, patch, index, rate, period);
+    double cycles = run.plan().frequency * static_cast<double>(period) / rate;
+    run.oscillator().set_noisePeriod(cycles > 0 ? static_cast<std::uint64_t>(std::llround(cycles))
+                                                : period);
+    auto timeOf = [rate, period](std::size_t n) { return static_cast<double>(n % period) / rate; };
+    if (voice.filter.type != FilterType::None) {
+        run.Add(period, out.data(), false, timeOf);
+    }
+    run.Add(period, out.data(), true, timeOf);
+}
+
+void FadeTail(std::vector<float>& samples, double rate) {
+    auto fade = std::min(samples.size(), static_cast<std::size_t>(kTailFadeSeconds * rate));
+    for (std::size_t i = 0; i < fade; ++i) {
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
+}
+
+void ScaleToPeak(std::vector<float>& samples, float peak) {
+    float loudest = 0;
+    for (float s : samples) {
+        loudest = std::max(loudest, std::abs(s));
+    }
+    if (loudest <= 0) {
+        return;
+    }
+    float scale = peak / loudest;
+    for (float& s : samples) {
+        s *= scale;
+    }
+}
+
+}  // namespace
+
+std::vector<float> RenderPatch(const SynthPatch& patch, int sampleRate) {
+    double rate = std::max(sampleRate, 1);
+    std::vector<float> out(static_cast<std::size_t>(std::llround(patch.Duration() * rate)), 0.0f);
+    if (out.empty()) {
+        return out;
+    }
+    for (std::size_t i = 0; i < patch.voices.size(); ++i) {
+        if (patch.loop) {
+            AddLoopVoice(patch.voices[i], patch, i, rate, out);
+        } else {
+            AddVoice(patch.voices[i], patch, i, rate, out);
+        }
+    }
+    if (!patch.loop) {
+        FadeTail(out, rate);
+    }
+    ScaleToPeak(out, patch.peak);
+    return out;
+}
+
+std::shared_ptr<AudioClip> SynthesizeClip(const SynthPatch& patch, int sampleRate) {
+    return std::make_shared<AudioClip>(patch.name, RenderPatch(patch, sampleRate), sampleRate, 1);
+}
+
+}  // namespace engine
