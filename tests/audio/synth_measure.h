@@ -44,4 +44,19 @@ inline float Peak(const std::vector<float>& s, std::size_t from = 0, std::size_t
     return peak;
 }
 
+// How far the first sample is from where the last two point, when the clip plays again
+// right after itself; and the largest such bend anywhere inside the clip. A seamless loop's
+// seam bends no more than its body does.
+inline float SeamBend(const std::vector<float>& s) {
+    std::size_t n = s.size();
+    return n < 2 ? 0 : std::abs(s[0] - (2 * s[n - 1] - s[n - 2]));
+}
+inline float LargestBend(const std::vector<float>& s) {
+    float largest = 0;
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        largest = std::max(largest, std::abs(s[i] - (2 * s[i - 1] - s[i - 2])));
+    }
+    return largest;
+}
+
 }  // namespace synth_test

@@ -166,12 +166,7 @@ TEST(Synthesizer, ALoopRunsOnAcrossItsSeam) {
     std::vector<float> s =
         Render({{"name", "Pad"}, {"loop", true}, {"length", 0.5}, {"voices", {pad}}});
     ASSERT_EQ(s.size(), static_cast<std::size_t>(kRate / 2));
-    float largestStep = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) {
-        largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
-    }
-    // Played twice in a row, the step from the last sample to the first is like any other.
-    EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+    EXPECT_LE(synth_test::SeamBend(s), synth_test::LargestBend(s));
     std::vector<float> twice = s;
     twice.insert(twice.end(), s.begin(), s.end());
     EXPECT_NEAR(MeasuredFrequency(twice, kRate, 0.25, 0.75), 441, 3);
