@@ -10,9 +10,11 @@ BiquadFilter::BiquadFilter(FilterType type, float sampleRate)
     : _type(type), _sampleRate(sampleRate) {}
 
 void BiquadFilter::Set(float cutoff, float q) {
-    if (_type == FilterType::None) {
+    if (_type == FilterType::None || (cutoff == _cutoff && q == _q)) {
         return;
     }
+    _cutoff = cutoff;
+    _q = q;
     // Kept clear of 0 and of the Nyquist frequency, where the coefficients blow up.
     float f = std::clamp(cutoff, 10.0f, 0.45f * _sampleRate);
     float w = 2.0f * std::numbers::pi_v<float> * f / _sampleRate;
@@ -45,16 +47,24 @@ void BiquadFilter::Set(float cutoff, float q) {
     _a2 = (1.0f - alpha) / a0;
 }
 
-float BiquadFilter::Process(float x) {
+void BiquadFilter::Process(float* samples, std::size_t count) {
     if (_type == FilterType::None) {
-        return x;
+        return;
     }
-    float y = _b0 * x + _b1 * _x1 + _b2 * _x2 - _a1 * _y1 - _a2 * _y2;
-    _x2 = _x1;
-    _x1 = x;
-    _y2 = _y1;
-    _y1 = y;
-    return y;
+    float x1 = _x1, x2 = _x2, y1 = _y1, y2 = _y2;
+    for (std::size_t i = 0; i < count; ++i) {
+        float x = samples[i];
+        float y = _b0 * x + _b1 * x1 + _b2 * x2 - _a1 * y1 - _a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        samples[i] = y;
+    }
+    _x1 = x1;
+    _x2 = x2;
+    _y1 = y1;
+    _y2 = y2;
 }
 
 }  // namespace engine

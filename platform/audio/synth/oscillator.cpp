@@ -59,6 +59,11 @@ double Sine(double phase) {
     return table[i] + (table[i + 1] - table[i]) * frac;
 }
 
+// Phases past the end of the cycle by less than one cycle, back into it.
+double Wrap(double phase) {
+    return phase >= 1.0 ? phase - 1.0 : phase;
+}
+
 std::uint32_t Hash(std::uint32_t seed, std::uint64_t index) {
     std::uint64_t x = index * 0x9E3779B97F4A7C15ull + seed * 0xD1B54A32D192ED03ull + 1;
     x ^= x >> 33;
@@ -75,49 +80,57 @@ Oscillator::Oscillator(Waveform wave, float duty, std::uint32_t seed)
     : _wave(wave), _duty(std::clamp(static_cast<double>(duty), 0.01, 0.99)), _seed(seed) {}
 
 float Oscillator::NoiseAt(std::uint64_t index) const {
-    if (_noisePeriod > 0) {
-        index %= _noisePeriod;
-    }
     return static_cast<float>(Hash(_seed, index) >> 8) / 8388607.5f - 1.0f;
 }
 
-float Oscillator::Next(double cyclesPerSample) {
-    double dt = std::clamp(std::abs(cyclesPerSample), 0.0, 0.5);
+template <Waveform W>
+void Oscillator::RenderAs(float* out, std::size_t count, double from, double step) {
     double p = _phase;
-    double value = 0;
-    switch (_wave) {
-        case Waveform::Sine:
+    for (std::size_t i = 0; i < count; ++i) {
+        double dt = std::min(std::abs(from + step * static_cast<double>(i)), 0.5);
+        double value = 0;
+        if constexpr (W == Waveform::Sine) {
             value = Sine(p);
-            break;
-        case Waveform::Triangle:
+        } else if constexpr (W == Waveform::Triangle) {
             // Starts at 0 and rises, as the sine does, so a voice begins without a step.
             value = p < 0.25 ? 4.0 * p : (p < 0.75 ? 2.0 - 4.0 * p : 4.0 * p - 4.0);
             // The slope turns by 8 per cycle at each corner: down at 0.25, up at 0.75.
-            value +=
-                4.0 * dt *
-                (PolyBlamp(std::fmod(p + 0.25, 1.0), dt) - PolyBlamp(std::fmod(p + 0.75, 1.0), dt));
-            break;
-        case Waveform::Square:
+            value += 4.0 * dt * (PolyBlamp(Wrap(p + 0.75), dt) - PolyBlamp(Wrap(p + 0.25), dt));
+        } else if constexpr (W == Waveform::Square) {
             value = p < _duty ? 1.0 : -1.0;
-            value += PolyBlep(p, dt);
-            value -= PolyBlep(std::fmod(p + 1.0 - _duty, 1.0), dt);
-            break;
-        case Waveform::Saw:
+            value += PolyBlep(p, dt) - PolyBlep(Wrap(p + 1.0 - _duty), dt);
+        } else if constexpr (W == Waveform::Saw) {
             value = 2.0 * p - 1.0 - PolyBlep(p, dt);
-            break;
-        case Waveform::Noise:
+        } else {
             value = NoiseAt(_step);
-            break;
+        }
+        out[i] = static_cast<float>(value);
+        p += dt;
+        bool wrapped = p >= 1.0;
+        if (wrapped) {
+            p -= std::floor(p);
+        }
+        if (W == Waveform::Noise && (dt == 0 || wrapped)) {
+            ++_step;  // white noise moves on every sample, held noise once a cycle
+        }
     }
-    _phase += dt;
-    bool wrapped = _phase >= 1.0;
-    if (wrapped) {
-        _phase -= std::floor(_phase);
+    _phase = p;
+}
+
+void Oscillator::Render(float* out, std::size_t count, double from, double to) {
+    double step = count > 0 ? (to - from) / static_cast<double>(count) : 0;
+    switch (_wave) {
+        case Waveform::Sine:
+            return RenderAs<Waveform::Sine>(out, count, from, step);
+        case Waveform::Triangle:
+            return RenderAs<Waveform::Triangle>(out, count, from, step);
+        case Waveform::Square:
+            return RenderAs<Waveform::Square>(out, count, from, step);
+        case Waveform::Saw:
+            return RenderAs<Waveform::Saw>(out, count, from, step);
+        case Waveform::Noise:
+            return RenderAs<Waveform::Noise>(out, count, from, step);
     }
-    if (dt == 0 || wrapped) {
-        ++_step;  // white noise moves on every sample, held noise once a cycle
-    }
-    return static_cast<float>(value);
 }
 
 }  // namespace engine

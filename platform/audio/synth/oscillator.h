@@ -2,6 +2,7 @@
 // One band-limited tone generator (sine, triangle, square, saw) or a noise source, driven
 // sample by sample by a phase accumulator so its pitch may change on every sample.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -13,15 +14,14 @@ class Oscillator {
     // `duty` is the high part of a square's cycle (0..1); `seed` picks the noise sequence.
     Oscillator(Waveform wave, float duty, std::uint32_t seed);
 
-    // Noise repeats after `period` values (samples of white noise, cycles of held noise), so
-    // that a looping clip's noise runs on across the seam; 0 never repeats.
-    void set_noisePeriod(std::uint64_t period) { _noisePeriod = period; }
-
-    // The next sample in -1..1; `cyclesPerSample` is the frequency over the sample rate. Noise
+    // The next `count` samples in -1..1 into `out`. The pitch, as cycles per sample (the
+    // frequency over the sample rate), moves evenly from `from` towards `to` over them. Noise
     // with a frequency of 0 is white; above 0 it holds each value for one cycle.
-    float Next(double cyclesPerSample);
+    void Render(float* out, std::size_t count, double from, double to);
 
   private:
+    template <Waveform W>
+    void RenderAs(float* out, std::size_t count, double from, double step);
     float NoiseAt(std::uint64_t index) const;
 
     Waveform _wave;
@@ -29,7 +29,6 @@ class Oscillator {
     std::uint32_t _seed;
     double _phase = 0;  // 0..1 within the cycle
     std::uint64_t _step = 0;
-    std::uint64_t _noisePeriod = 0;
 };
 
 }  // namespace engine

@@ -99,15 +99,9 @@ Oscillator MakeOscillator(const SynthVoice& voice, const SynthPatch& patch, std:
     return Oscillator(voice.wave, voice.duty, seed);
 }
 
-// What a voice's pitch, loudness and filter are at one moment.
-struct Controls {
-    double cyclesPerSample;
-    double level;
-    float cutoff;
-};
-
-// One voice being rendered: its controls are worked out every kControlSamples samples
-// and eased in between, which keeps the costly functions off the per-sample path.
+// One voice being rendered in two passes: the oscillator's samples, then those filtered
+// and brought to the voice's level. Pitch, level and cutoff are worked out every
+// kControlSamples samples and eased in between.
 class VoiceRun {
   public:
     VoiceRun(const SynthVoice& voice, const SynthPatch& patch, std::size_t index, double rate,
@@ -119,38 +113,52 @@ class VoiceRun {
           _loop(loopSamples > 0),
           _life(voice.envelope.length()) {}
 
-    Oscillator& oscillator() { return _osc; }
-    const VoicePlan& plan() const { return _plan; }
-
-    // Runs the voice on for `count` samples, added to out[0..count) when `keep` is set; `t`
-    // maps a sample to the time its controls are read at.
+    // The oscillator's next `raw.size()` samples; `t` maps a sample to its time.
     template <class TimeOf>
-    void Add(std::size_t count, float* out, bool keep, TimeOf t) {
-        Controls c0 = At(t(0));
-        for (std::size_t done = 0; done < count; done += kControlSamples) {
-            std::size_t block = std::min<std::size_t>(kControlSamples, count - done);
-            Controls c1 = At(t(done + block));
-            _filter.Set(c0.cutoff, _voice.filter.q);
-            double step = 1.0 / static_cast<double>(block);
-            for (std::size_t i = 0; i < block; ++i) {
-                double a = static_cast<double>(i) * step;
-                double cps = c0.cyclesPerSample + (c1.cyclesPerSample - c0.cyclesPerSample) * a;
-                double level = c0.level + (c1.level - c0.level) * a;
-                float sample = _filter.Process(_osc.Next(cps));
-                if (keep) {
-                    out[done + i] += static_cast<float>(sample * level);
-                }
-            }
+    void Oscillate(std::vector<float>& raw, TimeOf t) {
+        double c0 = CyclesAt(t(0));
+        for (std::size_t done = 0; done < raw.size(); done += kControlSamples) {
+            std::size_t block = std::min(kControlSamples, raw.size() - done);
+            double c1 = CyclesAt(t(done + block));
+            _osc.Render(raw.data() + done, block, c0, c1);
             c0 = c1;
         }
     }
 
+    // Runs `raw` through the filter and adds it at the voice's level to `out` (nullptr: only
+    // settles the filter).
+    template <class TimeOf>
+    void Shape(const std::vector<float>& raw, float* out, TimeOf t) {
+        float buffer[kControlSamples];
+        Shaping s0 = ShapingAt(t(0));
+        for (std::size_t done = 0; done < raw.size(); done += kControlSamples) {
+            std::size_t block = std::min(kControlSamples, raw.size() - done);
+            Shaping s1 = ShapingAt(t(done + block));
+            std::copy_n(raw.data() + done, block, buffer);
+            _filter.Set(s0.cutoff, _voice.filter.q);
+            _filter.Process(buffer, block);
+            if (out) {
+                float step = (s1.level - s0.level) / static_cast<float>(block);
+                for (std::size_t i = 0; i < block; ++i) {
+                    out[done + i] += buffer[i] * (s0.level + step * static_cast<float>(i));
+                }
+            }
+            s0 = s1;
+        }
+    }
+
   private:
-    Controls At(double t) const {
+    struct Shaping {
+        float level;
+        float cutoff;
+    };
+
+    double CyclesAt(double t) const { return FrequencyAt(_voice, _plan, t) / _plan.rate; }
+    Shaping ShapingAt(double t) const {
         double level = _loop ? 1.0 : _voice.envelope.LevelAt(static_cast<float>(t));
         level *= TremoloAt(_voice, _plan, t) * _voice.gain;
-        return Controls{FrequencyAt(_voice, _plan, t) / _plan.rate, level,
-                        static_cast<float>(CutoffAt(_voice.filter, t, _life))};
+        return Shaping{static_cast<float>(level),
+                       static_cast<float>(CutoffAt(_voice.filter, t, _life))};
     }
 
     const SynthVoice& _voice;
@@ -169,26 +177,27 @@ void AddVoice(const SynthVoice& voice, const SynthPatch& patch, std::size_t inde
         return;
     }
     auto count = static_cast<std::size_t>(std::llround(voice.envelope.length() * rate));
-    count = std::min(count, out.size() - begin);
+    std::vector<float> raw(std::min(count, out.size() - begin));
+    auto timeOf = [rate](std::size_t n) { return static_cast<double>(n) / rate; };
     VoiceRun run(voice, patch, index, rate, 0);
-    run.Add(count, out.data() + begin, true,
-            [rate](std::size_t n) { return static_cast<double>(n) / rate; });
+    run.Oscillate(raw, timeOf);
+    run.Shape(raw, out.data() + begin, timeOf);
 }
 
-// Adds a loop voice into `out`. Everything in it repeats after out.size() samples; a
-// filtered voice runs one period first so the filter is settled where the loop starts.
+// Adds a loop voice into `out`. The oscillator's one period is what repeats (its pitches and
+// wobbles run whole cycles over it); the filter is first settled on that period, as if the
+// loop had already been playing.
 void AddLoopVoice(const SynthVoice& voice, const SynthPatch& patch, std::size_t index, double rate,
                   std::vector<float>& out) {
     std::size_t period = out.size();
     VoiceRun run(voice, patch, index, rate, period);
-    double cycles = run.plan().frequency * static_cast<double>(period) / rate;
-    run.oscillator().set_noisePeriod(cycles > 0 ? static_cast<std::uint64_t>(std::llround(cycles))
-                                                : period);
     auto timeOf = [rate, period](std::size_t n) { return static_cast<double>(n % period) / rate; };
+    std::vector<float> raw(period);
+    run.Oscillate(raw, timeOf);
     if (voice.filter.type != FilterType::None) {
-        run.Add(period, out.data(), false, timeOf);
+        run.Shape(raw, nullptr, timeOf);
     }
-    run.Add(period, out.data(), true, timeOf);
+    run.Shape(raw, out.data(), timeOf);
 }
 
 void FadeTail(std::vector<float>& samples, double rate) {
