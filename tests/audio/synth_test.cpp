@@ -217,6 +217,7 @@ TEST(Synthesizer, DescriptionsThatCannotBeMadeAreRefusedByKey) {
         {{with("tremolo", {{"rate", 2}, {"depth", 2}})}, "clips[0].voices[0].tremolo.depth"},
         {{{{"name", "Bad"}, {"voices", {{{"wave", "sine"}, {"pitch", 440}}}}}}, "clips[0].voices"},
         {{{{"name", "Bad"}, {"voices", json::array()}}}, "clips[0].voices"},
+        {{with("sweep", {{"to", 0}})}, "clips[0].voices"},
         {{{{"name", "Bad"}, {"peak", 1.5}, {"voices", {tone}}}}, "clips[0].peak"},
         {{{{"name", "Loop"}, {"loop", true}, {"voices", {loopVoice}}}}, "clips[0].length"},
         {{{{"name", "Loop"}, {"loop", true}, {"length", 1}, {"voices", {tone}}}},

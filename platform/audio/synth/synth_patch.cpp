@@ -116,8 +116,9 @@ void CheckVoices(const AssetReader& reader, const SynthPatch& patch) {
             if (voice.envelope.length() <= 0) {
                 reader.Fail("voices", "every voice of a one-shot clip needs an envelope");
             }
-            if (voice.sweep && voice.sweep->exponential && voice.sweep->to <= 0) {
-                reader.Fail("voices", "an exponential sweep cannot reach 0 Hz");
+            bool fromOrToZero = voice.frequency <= 0 || (voice.sweep && voice.sweep->to <= 0);
+            if (voice.sweep && voice.sweep->exponential && fromOrToZero) {
+                reader.Fail("voices", "an exponential sweep needs both ends above 0 Hz");
             }
             continue;
         }
