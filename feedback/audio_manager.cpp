@@ -1,5 +1,7 @@
 #include "feedback/audio_manager.h"
 
+#include <initializer_list>
+
 #include "feedback/background_cross_fade.h"
 #include "foundation/saves/settings_save_helper.h"
 #include "platform/debug.h"
