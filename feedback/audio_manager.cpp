@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
-#include "feedback/background_cross_fade.h"
 #include "foundation/saves/settings_save_helper.h"
 #include "platform/debug.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/tween/tween_manager.h"
 
 namespace Core {
 
@@ -192,23 +192,23 @@ void VN_Audio_Manager::PlayBackgroundSound(Sound sound, bool startStop) {
 }
 
 void VN_Audio_Manager::StartCrossFade(Sound sound, const SoundAudioClip& entry) {
-    auto fade = std::make_shared<BackgroundCrossFade>(
-        backgroundAudioSource, entry.volume, audioDatas->crossFadeStepSeconds,
-        [this, sound, entry] {
-            engine::AudioSource* source = backgroundAudioSource.get();
-            if (!source) {
-                return;
-            }
-            source->set_clip(GetClip(entry));
-            backgroundSound = sound;
-            source->Play();
-        });
-    // Not kept: a second change during the first step runs beside this one.
-    StartRoutine([fade, first = true]() mutable {
-        bool going = fade->Advance(first ? 0.0f : engine::Time::deltaTime());
-        first = false;
-        return going ? engine::Wait::NextFrame() : engine::Wait::Done();
-    });
+    engine::AudioSource* source = backgroundAudioSource.get();
+    auto& tweens = engine().Subsystem<engine::TweenManager>();
+    auto volume = [source] { return source->volume(); };
+    auto setVolume = [source](float value) { source->set_volume(value); };
+    float step = audioDatas->crossFadeStepSeconds;
+    // Bound to the source, so neither step outlives it; not kept: a second change during
+    // the first step runs beside this one.
+    tweens.NewSequence()
+        .Append(tweens.To(volume, setVolume, 0.0f, step, source).SetEase(engine::Ease::Linear))
+        .Append(tweens.To(volume, setVolume, entry.volume, step, source)
+                    .SetEase(engine::Ease::Linear)
+                    .OnStart([this, source, sound, entry] {
+                        source->set_clip(GetClip(entry));
+                        backgroundSound = sound;
+                        source->Play();
+                    }))
+        .SetTarget(source);
 }
 
 void VN_Audio_Manager::Reset() {
