@@ -52,6 +52,26 @@ float Along(Vec3 v, Vec3 axis) {
     return Dot(v, axis);
 }
 
+// Moves a point of a rounded rectangle's corner (outside `core` in x and z) from the square
+// corner onto the quarter disc of `radius`: concentric rings of the square become rings of
+// the disc, so neighbouring grid points stay neighbours. Sets the horizontal normal of points
+// on the rim when `normal` is given.
+void RoundCorner(Vec3& p, Vec3* normal, Vec3 core, float radius) {
+    float a = std::fabs(p.x - core.x), b = std::fabs(p.z - core.z);
+    if (a <= 0 && b <= 0) {
+        return;
+    }
+    float sx = p.x < core.x ? -1.0f : 1.0f, sz = p.z < core.z ? -1.0f : 1.0f;
+    float quarter = engine::kPi * 0.25f;
+    float rho = std::max(a, b);
+    float angle = a >= b ? quarter * (b / a) : 2 * quarter - quarter * (a / b);
+    Vec3 dir{sx * std::cos(angle), 0, sz * std::sin(angle)};
+    p = Vec3{core.x, p.y, core.z} + dir * std::min(rho, radius);
+    if (normal) {
+        *normal = dir;
+    }
+}
+
 }  // namespace
 
 std::array<MeshBuilder::Range, 6> MeshBuilder::AppendBlock(const BlockSpec& spec) {
@@ -84,10 +104,18 @@ std::array<MeshBuilder::Range, 6> MeshBuilder::AppendBlock(const BlockSpec& spec
     if (!spec.roundTop) {
         innerHi.y = spec.max.y;
     }
+    const Range& top = ranges[static_cast<int>(Side::Top)];
     for (std::size_t i = blockStart; i < _vertices.size(); ++i) {
         Vec3 p = _vertices[i];
         Vec3 core{std::clamp(p.x, innerLo.x, innerHi.x), std::clamp(p.y, innerLo.y, innerHi.y),
                   std::clamp(p.z, innerLo.z, innerHi.z)};
+        if (!spec.roundTop && p.y >= innerLo.y) {
+            // Above the bottom rounding a sharp-topped block is a rounded rectangle drawn up;
+            // its corners take the square-to-disc map, which folds no cell of the flat top.
+            bool onTop = i >= top.first && i < top.first + top.count;
+            RoundCorner(_vertices[i], onTop ? nullptr : &_normals[i], core, block.radius);
+            continue;
+        }
         Vec3 out = (p - core).Normalized();
         if (out == Vec3::Zero()) {
             continue;

@@ -98,21 +98,24 @@ float TileNoise(float u, float v, int periodU, int periodV, std::uint32_t seed) 
     return engine::Lerp(engine::Lerp(a, b, fx), engine::Lerp(c, d, fx), fy);
 }
 
+engine::Color ShadeAt(const TextureStyle& style, float u, float v) {
+    switch (style.kind) {
+        case TextureKind::SoapSkin:
+            return SoapSkin(style, u, v);
+        case TextureKind::SoapInside:
+            return SoapInside(style, u, v);
+        case TextureKind::Wood:
+            return Wood(style, u, v);
+    }
+    return style.baseColor;
+}
+
 std::shared_ptr<engine::Texture> MakeTexture(const TextureStyle& style) {
-    auto shade = [&style](int x, int y) {
-        float u = static_cast<float>(x) / static_cast<float>(style.size);
-        float v = static_cast<float>(y) / static_cast<float>(style.size);
-        switch (style.kind) {
-            case TextureKind::SoapSkin:
-                return SoapSkin(style, u, v);
-            case TextureKind::SoapInside:
-                return SoapInside(style, u, v);
-            case TextureKind::Wood:
-                return Wood(style, u, v);
-        }
-        return style.baseColor;
-    };
-    auto texture = engine::Texture::Generate(style.name, style.size, style.size, shade);
+    float size = static_cast<float>(style.size);
+    auto texture =
+        engine::Texture::Generate(style.name, style.size, style.size, [&style, size](int x, int y) {
+            return ShadeAt(style, static_cast<float>(x) / size, static_cast<float>(y) / size);
+        });
     texture->wrapMode = engine::TextureWrapMode::Repeat;
     return texture;
 }

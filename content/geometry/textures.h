@@ -36,6 +36,8 @@ struct TextureStyles {
 };
 
 std::shared_ptr<engine::Texture> MakeTexture(const TextureStyle& style);
+// The colour at (u, v) of the unit square; u = 1 gives the colour of u = 0, and so for v.
+engine::Color ShadeAt(const TextureStyle& style, float u, float v);
 
 // Tileable value noise in [0, 1] with the given lattice cells across the unit square.
 float TileNoise(float u, float v, int periodU, int periodV, std::uint32_t seed);
