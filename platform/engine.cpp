@@ -94,7 +94,9 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
     ++_constructionDepth;
     GameObject* root = nullptr;
     try {
-        root = CreateObject(prefab.name(), parent);
+        root = prefab.hasRootTransform()
+                   ? CreateObjectWithTransform(prefab.name(), parent, prefab.MakeRootTransform())
+                   : CreateObject(prefab.name(), parent);
         prefab.Build(*root);
     } catch (...) {
         --_constructionDepth;
