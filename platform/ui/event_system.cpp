@@ -150,6 +150,10 @@ bool EventSystem::IsPointerOverUI() const {
     return TopmostObject(position) != nullptr;
 }
 
+bool EventSystem::IsPressOverUI() const {
+    return _enabled && _pressFrame == _engine.clock().frameCount && _pressOverUI;
+}
+
 PointerEvent EventSystem::MakeEvent(Vec2 position, GameObject* hit) const {
     PointerEvent event;
     event.position = position;
@@ -201,6 +205,8 @@ void EventSystem::Press(Vec2 position) {
     }
     _pressPosition = position;
     GameObject* hit = TopmostRemembered(position);
+    _pressFrame = _engine.clock().frameCount;
+    _pressOverUI = hit != nullptr;
     GameObject* clickTarget = FindHandler<PointerClickHandler>(hit);
     GameObject* downTarget = FindHandler<PointerDownHandler>(hit);
     _clickCandidate = clickTarget;

@@ -47,6 +47,10 @@ class EventSystem {
     // when the frame's pointer events were delivered, so a button that hides itself on a click
     // still counts as hit for that tap.
     bool IsPointerOverUI() const;
+    // Whether a press that began in the current frame began over any UI object, judged where
+    // and when it was delivered: a finger that slid off within the frame, or a button that
+    // hid itself on the click, still counts. False when no press began in this frame.
+    bool IsPressOverUI() const;
     // The object the current press went to, or nullptr.
     GameObject* pressedObject() const { return _pressed.get(); }
 
@@ -71,6 +75,8 @@ class EventSystem {
     Ref<GameObject> _pressed;
     Ref<GameObject> _clickCandidate;
     Vec2 _pressPosition;
+    int _pressFrame = -1;
+    bool _pressOverUI = false;
     // The hovered object and its ancestors, innermost first.
     std::vector<Ref<GameObject>> _hovered;
     bool _remembered = false;
