@@ -1,0 +1,60 @@
+#pragma once
+// The one owner of the player's money. Banked coins (TotalCoins) are what the save record
+// holds; pending coins (coinsInCache) were added or spent but not yet banked and live only in
+// memory. The money is their sum, held to the 32-bit range: adding never wraps it. The manager
+// survives scene loads, answers the coin events and tells the counters after every change.
+
+#include <cstdint>
+#include <string_view>
+
+#include "foundation/events/event_args.h"
+#include "foundation/events/event_listener.h"
+#include "foundation/singleton.h"
+
+namespace Core {
+
+class VN_Coinsystem_CoinManager : public VN_Patterns_SingletonMono<VN_Coinsystem_CoinManager>,
+                                  public VN_EventSystem_IEventSubscriber {
+  public:
+    static constexpr std::string_view kFullTypeName = "Core.VN_Coinsystem_CoinManager";
+
+    // Pending coins: may be negative; 0 after every bank.
+    std::int32_t coinsInCache = 0;
+
+    // Banked coins; setting them does not save.
+    std::int32_t TotalCoins() const { return _totalCoins; }
+    void set_TotalCoins(std::int32_t value) { _totalCoins = value; }
+
+    // Adds to the pending coins, banks when `save`, then sends the counters update.
+    void AddCoins(std::int32_t amount, bool save);
+    // Spends from the money when it is enough (else logs a warning and changes nothing), banks
+    // when `save`, then sends the counters update.
+    void ReduceCoins(std::int32_t amount, bool save);
+    // Whether the money, banked and pending, reaches `amount`.
+    bool HasCoins(std::int32_t amount) const;
+    // Moves the pending coins into the bank and writes the record.
+    void SaveCoins();
+    // Answers with the banked coins only.
+    void RequestCoins(Events::RequestCoinEventArgs& args);
+
+    static void WriteCoins(std::int32_t coinAmount);
+    static std::int32_t ReadCoins();
+
+    // Reads the bank, survives scene loads and subscribes to the four coin events; the
+    // subscriptions end when the manager is disabled.
+    void SetUpInstance() override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+    void OnDisable() override;
+
+  private:
+    // The reduce event carries a float; coins are whole.
+    void OnReduceCoinEvent(float coinsToReduce, bool save);
+    // TotalCoins + coinsInCache, without wrapping.
+    std::int64_t Balance() const;
+    void ChangePending(std::int64_t delta);
+
+    std::int32_t _totalCoins = 0;
+};
+
+}  // namespace Core
