@@ -1,0 +1,148 @@
+#include "economy/coin_collect_ui.h"
+
+#include "economy/money_math.h"
+#include "foundation/events/coin_events.h"
+#include "input/input_manager.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/tween/transform_tweens.h"
+
+namespace Core {
+
+using namespace Core::Events;
+
+void VN_Coinsystem_CoinCollectUi::ApplySettings(const CoinCollectSettings& settings) {
+    poolSize = settings.poolSize;
+    poolGrowth = settings.poolGrowth;
+    efficientTweenCount = settings.efficientTweenCount;
+    tweenLimit = settings.tweenLimit;
+    efficientLimit = settings.efficientLimit;
+    flightSeconds = settings.flightSeconds;
+    handOverSeconds = settings.handOverSeconds;
+    timer = settings.handOverSeconds;
+    iconSizeFactor = settings.iconSizeFactor;
+}
+
+void VN_Coinsystem_CoinCollectUi::SubscribeEvents() {
+    VN_Events_Coin_CoinCollectEvent::Subscribe(this, &VN_Coinsystem_CoinCollectUi::OnCollectCoin);
+}
+
+void VN_Coinsystem_CoinCollectUi::UnsubscribeEvents() {
+    VN_Events_Coin_CoinCollectEvent::Unsubscribe(this, &VN_Coinsystem_CoinCollectUi::OnCollectCoin);
+}
+
+void VN_Coinsystem_CoinCollectUi::Start() {
+    GrowPool(poolSize);
+}
+
+void VN_Coinsystem_CoinCollectUi::Update() {
+    counter += engine::Time::deltaTime();
+    if (!_setMoneyByTime || !(counter > timer)) {
+        return;
+    }
+    counter = 0;
+    _setMoneyByTime = false;
+    // Cleared before the send, so money that arrives while the counter handles it waits for
+    // the next hand-over instead of being lost.
+    std::int32_t money = _cumulativeMoney;
+    _cumulativeMoney = 0;
+    VN_Events_Coin_UpdateCoinEvent::Send(money);
+}
+
+void VN_Coinsystem_CoinCollectUi::Accumulate(std::int32_t coins) {
+    timer = handOverSeconds;
+    _cumulativeMoney = Money::Add(_cumulativeMoney, coins);
+    _setMoneyByTime = true;
+}
+
+bool VN_Coinsystem_CoinCollectUi::MayFly() {
+    if (activeTweensCount > tweenLimit) {
+        return false;
+    }
+    if (activeTweensCount > efficientLimit) {
+        if (++_efficientTweenCounter < efficientTweenCount) {
+            return false;
+        }
+        _efficientTweenCounter = 0;
+    }
+    return true;
+}
+
+void VN_Coinsystem_CoinCollectUi::OnCollectCoin(engine::Vec3 worldPos, int coinsToAdd) {
+    if (!MayFly() || !Fly(worldPos, coinsToAdd)) {
+        Accumulate(coinsToAdd);
+    }
+}
+
+bool VN_Coinsystem_CoinCollectUi::Fly(engine::Vec3 worldPos, std::int32_t coins) {
+    engine::RectTransform* destination = coinCounter.get();
+    engine::Camera* camera = VN_Input_InputManager::Instance()->MainCam();
+    if (!destination || !camera) {
+        return false;
+    }
+    engine::GameObject* icon = TakeIcon();
+    if (!icon) {
+        return false;
+    }
+    ++activeTweensCount;
+    // Under a screen canvas world units are screen pixels; screenPosition fits the canvas to
+    // the screen first.
+    engine::Vec3 screen = camera->WorldToScreenPoint(worldPos);
+    engine::Vec2 counterOnScreen = destination->screenPosition();
+    engine::Vec3 end{counterOnScreen.x, counterOnScreen.y, destination->position().z};
+    icon->transform()->set_position({screen.x, screen.y, end.z});
+    engine::Ref<VN_Coinsystem_CoinCollectUi> self(this);
+    // The tween dies with the icon, so the icon is alive whenever this runs.
+    engine::TweenPosition(*icon->transform(), end, flightSeconds)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, icon, coins] {
+            if (VN_Coinsystem_CoinCollectUi* ui = self.get()) {
+                ui->Land(*icon, coins);
+            }
+        });
+    return true;
+}
+
+void VN_Coinsystem_CoinCollectUi::Land(engine::GameObject& icon, std::int32_t coins) {
+    --activeTweensCount;
+    Accumulate(coins);
+    ReturnIcon(icon);
+}
+
+void VN_Coinsystem_CoinCollectUi::GrowPool(int count) {
+    engine::RectTransform* parent = coinCounter.get();
+    if (!coinIconTemplate || !parent) {
+        return;
+    }
+    engine::Vec2 size = parent->rect().size() * iconSizeFactor;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* icon = engine().Instantiate(*coinIconTemplate, parent);
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform())) {
+            rect->SetSize(size);
+        }
+        icon->SetActive(false);
+        _coinStack.emplace_back(icon);
+    }
+}
+
+engine::GameObject* VN_Coinsystem_CoinCollectUi::TakeIcon() {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        while (!_coinStack.empty()) {
+            engine::GameObject* icon = _coinStack.back().get();
+            _coinStack.pop_back();
+            if (icon && !icon->IsDestroyRequested()) {
+                icon->SetActive(true);
+                return icon;
+            }
+        }
+        GrowPool(poolGrowth);
+    }
+    return nullptr;
+}
+
+void VN_Coinsystem_CoinCollectUi::ReturnIcon(engine::GameObject& icon) {
+    icon.SetActive(false);
+    _coinStack.emplace_back(&icon);
+}
+
+}  // namespace Core

@@ -1,0 +1,77 @@
+#pragma once
+// The flying coins: each collect at a cut flies a coin icon from the cut's place on the screen
+// to the HUD counter, where its coins join the money waiting to be handed over; the waiting
+// money goes to the counter at most once per hand-over interval. Under heavy cutting the
+// flights are thinned and then stopped, but the money is always counted. Icons come from a
+// pool made on the first frame, which grows only when it runs dry.
+
+#include <cstdint>
+#include <vector>
+
+#include "economy/coin_system_settings.h"
+#include "foundation/events/event_listener.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/prefab.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Core {
+
+class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
+  public:
+    // The icon that flies; its root should be a rect transform (engine::MakePrefabWith).
+    engine::PrefabPtr coinIconTemplate;
+    // The HUD counter: where the icons fly to, and their parent.
+    engine::Ref<engine::RectTransform> coinCounter;
+    int poolSize = 150;
+    int efficientTweenCount = 4;
+    int tweenLimit = 150;
+    int efficientLimit = 40;
+    int poolGrowth = 20;
+    float flightSeconds = 0.3f;
+    float handOverSeconds = 0.3f;
+    float iconSizeFactor = 0.5f;
+
+    // Flights in the air.
+    int activeTweensCount = 0;
+    // Seconds the waiting money must wait since the last hand-over, and seconds since it.
+    float timer = 0.3f;
+    float counter = 0;
+
+    void ApplySettings(const CoinCollectSettings& settings);
+
+    // A collect at `worldPos`: an icon flies unless the flights are thinned or stopped; the
+    // coins reach the waiting money when it lands, or at once when no icon flies.
+    void OnCollectCoin(engine::Vec3 worldPos, int coinsToAdd);
+
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+    // Builds the pool.
+    void Start() override;
+    // Hands the waiting money over when it is due.
+    void Update() override;
+
+    int pooledIcons() const { return static_cast<int>(_coinStack.size()); }
+    std::int32_t cumulativeMoney() const { return _cumulativeMoney; }
+    bool setMoneyByTime() const { return _setMoneyByTime; }
+
+  private:
+    // The money waits for the next hand-over.
+    void Accumulate(std::int32_t coins);
+    // Whether this collect may fly, counting it among the thinned ones.
+    bool MayFly();
+    // False when no icon can fly: no camera or no counter.
+    bool Fly(engine::Vec3 worldPos, std::int32_t coins);
+    void Land(engine::GameObject& icon, std::int32_t coins);
+    void GrowPool(int count);
+    engine::GameObject* TakeIcon();
+    void ReturnIcon(engine::GameObject& icon);
+
+    // Last in, first out.
+    std::vector<engine::Ref<engine::GameObject>> _coinStack;
+    int _efficientTweenCounter = 0;
+    bool _setMoneyByTime = false;
+    std::int32_t _cumulativeMoney = 0;
+};
+
+}  // namespace Core
