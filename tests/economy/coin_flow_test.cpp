@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,19 @@ TEST_F(CoinHudTest, WithoutACameraTheMoneyArrivesWithoutAFlight) {
     Frames(1);
     EXPECT_EQ(spy->Total(), 5);
     EXPECT_EQ(coins->TotalCoins(), 5);
+}
+
+TEST_F(CoinHudTest, HugeCollectsHandOverTheLargestMoneyInsteadOfWrapping) {
+    Frames(30);
+    camera->gameObject()->SetActive(false);
+    Collect(kCut, INT_MAX);
+    Collect(kCut, INT_MAX);
+    Frames(1);
+    ASSERT_EQ(spy->handOvers.size(), 1u);
+    EXPECT_EQ(spy->handOvers[0].coins, INT_MAX);
+    EXPECT_EQ(coins->TotalCoins(), INT_MAX);
+    Frames(120);
+    EXPECT_EQ(CounterText(), "$2147484K");
 }
 
 TEST_F(CoinHudTest, FlyingCoinsDoNotSwallowTaps) {
