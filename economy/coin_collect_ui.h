@@ -1,9 +1,7 @@
 #pragma once
-// The flying coins: each collect at a cut flies a coin icon from the cut's place on the screen
-// to the HUD counter, where its coins join the money waiting to be handed over; the waiting
-// money goes to the counter at most once per hand-over interval. Under heavy cutting the
-// flights are thinned and then stopped, but the money is always counted. Icons come from a
-// pool made on the first frame, which grows only when it runs dry.
+// The flying coins: a collect at a cut flies a pooled coin icon to the HUD counter, and the
+// money waiting there is handed over at most once per interval; heavy cutting thins and then
+// stops the flights, never the money.
 
 #include <cstdint>
 #include <vector>

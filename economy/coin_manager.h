@@ -1,8 +1,6 @@
 #pragma once
-// The one owner of the player's money. Banked coins (TotalCoins) are what the save record
-// holds; pending coins (coinsInCache) were added or spent but not yet banked and live only in
-// memory. The money is their sum, held to the 32-bit range: adding never wraps it. The manager
-// survives scene loads, answers the coin events and tells the counters after every change.
+// The one owner of the player's money: banked coins (TotalCoins, the save record's) plus
+// pending ones (coinsInCache, in memory only), a sum held to the 32-bit range.
 
 #include <cstdint>
 #include <string_view>
@@ -41,7 +39,8 @@ class VN_Coinsystem_CoinManager : public VN_Patterns_SingletonMono<VN_Coinsystem
     static std::int32_t ReadCoins();
 
     // Reads the bank, survives scene loads and subscribes to the four coin events; the
-    // subscriptions end when the manager is disabled.
+    // subscriptions end when the manager is disabled. Every add and every spend carried out
+    // is followed by the counters update.
     void SetUpInstance() override;
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;

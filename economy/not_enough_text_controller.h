@@ -1,8 +1,6 @@
 #pragma once
 // The notice that a purchase failed for lack of money: the text on this object shows for a
-// while after each request, in real time (it runs while the game is paused or slowed). Any
-// purchase code asks for it through the shared NotEnoughAction list, which every enabled
-// notice joins.
+// while, in real time, after each request through the shared NotEnoughAction list.
 
 #include "foundation/events/event_listener.h"
 #include "platform/callback_list.h"

@@ -1,9 +1,6 @@
 #pragma once
-// The base of gameplay components that answer the finger. While enabled it listens to the
-// input manager's Tap, Hold and Up and turns them into one gesture of its own: OnTap, then
-// OnTapHold every frame, then OnTapUp, gated by CanTap(). A gesture may start late, on a Hold
-// once CanTap() turns true, and ends early on the first Hold after CanTap() turns false, or
-// without OnTapUp when the handler is disabled.
+// The base of gameplay components that answer the finger: while enabled, the input manager's
+// Tap, Hold and Up become its own gesture (OnTap, OnTapHold, OnTapUp), gated by CanTap().
 
 #include "foundation/events/event_listener.h"
 
@@ -16,7 +13,9 @@ class VN_Input_InputHandler : public VN_EventSystem_EventListener {
     // The handler accepts gestures; what the default CanTap() reads.
     bool canTap = true;
 
-    // A gesture of this handler is in progress.
+    // A gesture of this handler is in progress. It may start late, at a Hold once CanTap()
+    // turns true; it ends early at the first Hold after CanTap() turns false, and quietly
+    // (without OnTapUp) when the handler is disabled.
     bool IsTapped() const { return _isTapped; }
     // The input manager singleton (made when none exists).
     VN_Input_InputManager* InputManager() const;

@@ -1,8 +1,6 @@
 #pragma once
-// The one way gameplay hears the finger. Each frame it reads the primary pointer, tells presses
-// that start on the user interface from presses on the game world, and raises three process-wide
-// callbacks: Tap when a press starts on the world, Hold on every frame of such a press, Up on
-// every release. Handlers (input_handler.h) turn these into gestures.
+// The one way gameplay hears the finger: each frame the primary pointer becomes Tap (a press
+// begins off the user interface), Hold (every frame of such a press) and Up (every release).
 
 #include <string_view>
 

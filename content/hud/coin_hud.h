@@ -1,7 +1,6 @@
 #pragma once
-// The HUD's money: the coin counter, its flying coins and the not-enough-money notice, built
-// under a screen canvas and tuned from the data asset "CoinSystem". A scene's HUD calls
-// BuildCoinHud; tests call it too, so they run the authored numbers.
+// The HUD's money (coin counter, flying coins, not-enough notice) under a screen canvas, tuned
+// from the data asset "CoinSystem"; scenes and tests build it alike.
 
 #include "economy/coin_collect_ui.h"
 #include "economy/coin_ui.h"
