@@ -1,0 +1,51 @@
+#pragma once
+// A piece of the interface that is shown and hidden by its id: showing activates its object
+// and starts the show animations on it and below it; hiding starts their hide animations and
+// switches the object off once the longest has ended. Most widgets derive from it.
+
+#include <string>
+
+#include "foundation/events/event_listener.h"
+#include "platform/object.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Core::UISystem {
+
+class VN_UISystem_UIElement : public VN_EventSystem_EventListener {
+  public:
+    // Several elements may share an id; they show and hide together.
+    std::string id;
+    // Shown, or being shown. Flips at the start of Show and Hide.
+    bool showing = false;
+
+    // Its own rect, looked up on first use; nullptr on an object without one.
+    engine::RectTransform* RectTransform();
+
+    // "<object's instance id>_Show" and "_Hide"; the hide tag marks the pending switch-off.
+    std::string ShowAnimID() const;
+    std::string HideAnimID() const;
+
+    virtual std::string GetID() const { return id; }
+    // Seconds the show takes: the longest duration + activation delay below; 0 when already
+    // showing (nothing happens then).
+    virtual float Show();
+    virtual void ShowImmediate();
+    // Seconds until the object switches off: the longest duration + deactivation delay; 0 when
+    // not showing (nothing happens then).
+    virtual float Hide();
+    virtual void HideImmediate();
+
+    // For authored click listeners, which take no result.
+    void ShowWithNoReturn() { Show(); }
+    void HideWithNoReturn() { Hide(); }
+
+  private:
+    void CancelPendingDeactivation();
+
+    engine::Ref<engine::RectTransform> _rectTransform;
+};
+
+}  // namespace Core::UISystem
