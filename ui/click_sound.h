@@ -1,9 +1,9 @@
 #pragma once
-// The sound of a UI button's click. Every button that plays a click goes through here, so the
-// sound is chosen in one place.
+// The sound of a UI button's click, chosen in this one place.
 
 namespace Core::UISystem {
 
+// Every button's click goes through here.
 void PlayClickSound();
 // How many clicks the running engine has asked to sound, for tests of buttons.
 int ClickSoundsRequested();

@@ -1,8 +1,6 @@
 #pragma once
-// A UI element that is a button: a click on it, while its UI button is interactable, reports
-// the button's id to ButtonClicked, plays the click sound and runs OnClick, where derived
-// buttons put their action. Showing makes it interactable and hiding makes it not, so a hiding
-// button cannot be tapped during its exit.
+// A UI element that is a button: a click reports its id, sounds and runs OnClick, where
+// derived buttons put their action.
 
 #include <string>
 
@@ -22,9 +20,12 @@ class VN_UIComponents_UIButton : public VN_UISystem_UIElement, public engine::Po
     // The UI button on the same object, looked up on first use; nullptr when there is none.
     engine::Button* Button();
 
+    // Interactable while showing, not while hiding: a hiding button cannot be tapped during its
+    // exit.
     float Show() override;
     float Hide() override;
 
+    // Only while its UI button is interactable: ButtonClicked, the click sound, OnClick.
     void OnPointerClick(engine::PointerEvent& eventData) override;
     virtual void OnClick() {}
     // The click sound, unless this button is silent.

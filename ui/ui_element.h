@@ -1,7 +1,6 @@
 #pragma once
-// A piece of the interface that is shown and hidden by its id: showing activates its object
-// and starts the show animations on it and below it; hiding starts their hide animations and
-// switches the object off once the longest has ended. Most widgets derive from it.
+// A piece of the interface shown and hidden by its id with the animations on its object and
+// below; most widgets derive from it.
 
 #include <string>
 
@@ -29,12 +28,14 @@ class VN_UISystem_UIElement : public VN_EventSystem_EventListener {
     std::string HideAnimID() const;
 
     virtual std::string GetID() const { return id; }
-    // Seconds the show takes: the longest duration + activation delay below; 0 when already
+    // Activates the object and starts the show animations on it and its active descendants;
+    // gives the seconds that takes: the longest duration + activation delay, 0 when already
     // showing (nothing happens then).
     virtual float Show();
     virtual void ShowImmediate();
-    // Seconds until the object switches off: the longest duration + deactivation delay; 0 when
-    // not showing (nothing happens then).
+    // Starts the hide animations and switches the object off once the longest has ended; gives
+    // those seconds: the longest duration + deactivation delay, 0 when not showing (nothing
+    // happens then).
     virtual float Hide();
     virtual void HideImmediate();
 

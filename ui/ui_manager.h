@@ -1,7 +1,6 @@
 #pragma once
-// The one UI manager: it holds every screen and element under its object, keeps one screen
-// code current and switches screens by code, and shows, hides, switches and finds elements by
-// id, directly or through the UI events. Screens listen to its ScreenClosed and ScreenOpened.
+// The one UI manager: switches screens by code and shows, hides, switches and finds elements by
+// id, for every screen and element under its object, directly or through the UI events.
 
 #include <string>
 #include <string_view>

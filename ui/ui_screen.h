@@ -1,7 +1,6 @@
 #pragma once
-// One screen of the interface, opened and closed by the UI manager by its screen code. Several
-// screens may share a code; they open and close together. Derived screens hook in through
-// OnScreenSet, which runs each time the screen opens.
+// One screen of the interface, opened and closed by the UI manager by its code (several may
+// share one and switch together).
 
 #include "foundation/events/event_listener.h"
 #include "foundation/events/screen_code.h"
@@ -21,6 +20,7 @@ class VN_UISystem_UIScreen : public VN_EventSystem_EventListener {
     // Its own code: deactivates its object.
     void OnScreenClosed(ScreenCode screens);
 
+    // Runs each time the screen opens.
     virtual void OnScreenSet() {}
 };
 

@@ -1,7 +1,6 @@
 #pragma once
-// Tweens of a material's main colour and of its alpha. Materials are shared assets, not scene
-// objects, so each tween holds its material until it ends and is bound to `owner` (usually the
-// renderer that draws it): it dies with that object.
+// Tweens of a material's main colour and alpha; each holds its material until it ends and dies
+// with `owner` (a material is an asset, not a scene object: usually its renderer).
 
 #include <memory>
 

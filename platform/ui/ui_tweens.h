@@ -1,7 +1,6 @@
 #pragma once
-// Tweens of the UI toolkit's values: an image's fill, a graphic's colour and alpha, a canvas
-// group's alpha, a rect's anchored position and size, an outline's colour and alpha. Each is
-// bound to the component it animates, so it dies with it and never touches it once gone.
+// Tweens of the UI toolkit's values (fill, colour, alpha, anchored position, size, outline),
+// each bound to the component it animates, so it dies with it.
 
 #include "platform/math.h"
 #include "platform/tween/tween.h"

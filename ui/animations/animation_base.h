@@ -1,12 +1,6 @@
 #pragma once
-// The base of the UI's show and hide animations: components on a UI element's object or its
-// children, which the element starts when it is shown or hidden, and which may also play their
-// entrance by themselves each time they are enabled (`makeAuto`). A kind puts itself into its
-// hidden start state, tweens in and tweens out; this base delays and guards the two directions.
-//
-// Every tween a component starts carries its ShowAnimID or HideAnimID tag. `IsShowing` is true
-// from the moment an entrance starts moving until an exit starts. Timing is exact: a delay is
-// the tween's own, so an entrance of delay 0.3 and duration 0.5 ends 0.8 s after the call.
+// The base of the show and hide animations that UI elements start on their objects and below:
+// a kind tweens in and out, this base delays and guards the two directions (ui/README.md).
 
 #include <string>
 
@@ -23,12 +17,14 @@ namespace Morvane::UI {
 
 class VN_UIComponents_AnimationBase : public Core::VN_EventSystem_EventListener {
   public:
+    // Plays the entrance, by itself, each time the component is enabled.
     bool makeAuto = false;
     // Seconds of each tween.
     float duration = 0.5f;
     // The slide's and the size's ease; the other kinds use the tween library's default.
     engine::Ease ease = engine::Ease::InOutSine;
-    // Seconds between the call and the start of the entrance, or of the exit.
+    // Seconds between the call and the start of the entrance, or of the exit: the tween's own
+    // delay, so an entrance of delay 0.3 and duration 0.5 ends exactly 0.8 s after the call.
     float activationDelay = 0;
     float deactivationDelay = 0;
     // What the slide and size kinds move; its own rect unless authored otherwise.
@@ -36,11 +32,13 @@ class VN_UIComponents_AnimationBase : public Core::VN_EventSystem_EventListener 
 
     // The rect above, looked up on first use; nullptr on an object without a rect transform.
     engine::RectTransform* RectTransform();
+    // From the moment an entrance starts moving until an exit starts.
     bool IsShowing() const { return _isShowing; }
     // For the element's immediate forms, after the jump: also forgets an exit under way.
     void set_IsShowing(bool value);
 
-    // "<instance id>_Show_Animation" and "<instance id>_Hide_Animation".
+    // "<instance id>_Show_Animation" and "<instance id>_Hide_Animation": every tween of this
+    // component carries one.
     const std::string& ShowAnimID();
     const std::string& HideAnimID();
 

@@ -1,6 +1,6 @@
 #pragma once
-// The fade: the canvas group on the component's object fades in from transparent, and out
-// from fully opaque, with the tween library's default ease.
+// The fade: the canvas group on its object fades in from transparent and out from fully
+// opaque.
 
 #include "platform/object.h"
 #include "platform/ui/canvas_group.h"
@@ -8,6 +8,7 @@
 
 namespace BaseProject::Core::UISystem::Animation {
 
+// Both directions take the tween library's default ease.
 class VN_UIComponents_Animation_FadeAnim : public ::Morvane::UI::VN_UIComponents_AnimationBase {
   public:
     void Awake() override;

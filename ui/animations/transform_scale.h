@@ -1,12 +1,13 @@
 #pragma once
 // The scale: the object grows from a point to the local scale it had when created, and
-// shrinks back, with the tween library's default ease.
+// shrinks back.
 
 #include "platform/math.h"
 #include "ui/animations/animation_base.h"
 
 namespace Morvane::UI {
 
+// Both directions take the tween library's default ease.
 class VN_UIComponents_Animation_TransformScale : public VN_UIComponents_AnimationBase {
   public:
     // The local scale when shown: its scale when created.

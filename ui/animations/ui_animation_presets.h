@@ -1,7 +1,6 @@
 #pragma once
-// The tuned feel of the UI's show and hide animations, from the data asset "UIAnimations":
-// named presets of a kind (slide, size, scale, fade) with duration, ease, delays and, for a
-// slide, the offset it enters from. Scene builders add animations from these presets.
+// The tuned show and hide animations from the data asset "UIAnimations": named presets that
+// scene builders add to their objects.
 
 #include <string>
 #include <string_view>
@@ -21,6 +20,7 @@ class VN_UIComponents_AnimationBase;
 
 enum class UIAnimationKind { Slide, Size, Scale, Fade };
 
+// A kind with its duration, ease, delays and, for a slide, the offset it enters from.
 struct UIAnimationPreset {
     std::string name;
     UIAnimationKind kind = UIAnimationKind::Fade;

@@ -1,7 +1,6 @@
 #pragma once
 // Shows or hides a list of animatable objects together and reports how long that takes, for
-// screens that sequence several widgets. Each entry's delay only adds to the reported time;
-// every entry starts at once.
+// screens that sequence several widgets.
 
 #include <vector>
 
@@ -26,6 +25,7 @@ struct VN_UISystem_AnimatableData {
     IUIAnimatable* UIAnimatable() const;
 };
 
+// Every entry starts at once; its delay only adds to the reported time.
 struct UIAnimationProcessor {
     std::vector<VN_UISystem_AnimatableData> animatableData;
     bool isShowing = false;
