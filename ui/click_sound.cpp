@@ -1,5 +1,7 @@
 #include "ui/click_sound.h"
 
+#include "feedback/audio_manager.h"
+#include "feedback/sound.h"
 #include "platform/engine.h"
 
 namespace Core::UISystem {
@@ -13,8 +15,10 @@ struct ClickSoundCount {
 
 void PlayClickSound() {
     ++engine::Engine::Current().Subsystem<ClickSoundCount>().requested;
-    // TODO(audio): play Sound::GeneralButton through VN_Audio_Manager here, unless no audio
-    // manager exists (VN_Audio_Manager::IsNull()); until it is in the build a click is silent.
+    // A scene without an audio manager (a test, a tool) clicks silently rather than making one.
+    if (!VN_Audio_Manager::IsNull()) {
+        VN_Audio_Manager::Instance()->PlaySound(Sound::GeneralButton);
+    }
 }
 
 int ClickSoundsRequested() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "feedback/audio_manager.h"
+#include "platform/audio/audio_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -92,6 +94,17 @@ TEST_F(UiButtonClickTest, AClickReportsTheIdPlaysTheSoundAndRunsTheAction) {
     EXPECT_EQ(seen(), (Seen{1, 1, {"buySpeed"}}));
     ui.Press(kOnButton, kOnButton, 5);  // held a while, lifted on it
     EXPECT_EQ(seen(), (Seen{2, 2, {"buySpeed", "buySpeed"}}));
+}
+
+TEST_F(UiButtonClickTest, WithAnAudioManagerTheClickIsHeard) {
+    ui.game.CreateObject("audio")->AddComponent<Core::VN_Audio_Manager>();
+    auto* recording = ui.game.Subsystem<engine::AudioSystem>().recording();
+    ASSERT_NE(recording, nullptr);
+    std::size_t before = recording->played().size();
+    ui.Tap(kOnButton);
+    ASSERT_EQ(recording->played().size(), before + 1);
+    EXPECT_EQ(recording->played().back().clip.rfind("ButtonClick", 0), 0u)
+        << recording->played().back().clip;
 }
 
 TEST_F(UiButtonClickTest, ASilentButtonStillReportsAndActs) {
