@@ -16,6 +16,7 @@ void DropIfMismatched(std::vector<T>& stream, std::size_t count) {
 }  // namespace
 
 void Mesh::set_vertices(std::vector<Vec3> vertices) {
+    ++_revision;
     _vertices = std::move(vertices);
     DropIfMismatched(_normals, _vertices.size());
     DropIfMismatched(_uv, _vertices.size());
@@ -29,6 +30,7 @@ void Mesh::set_vertices(std::vector<Vec3> vertices) {
 }
 
 void Mesh::set_normals(std::vector<Vec3> normals) {
+    ++_revision;
     if (!normals.empty() && normals.size() != _vertices.size()) {
         log::Error("MESH: [" + _name + "] normals do not match the vertex count");
         return;
@@ -37,6 +39,7 @@ void Mesh::set_normals(std::vector<Vec3> normals) {
 }
 
 void Mesh::set_uv(std::vector<Vec2> uv) {
+    ++_revision;
     if (!uv.empty() && uv.size() != _vertices.size()) {
         log::Error("MESH: [" + _name + "] uvs do not match the vertex count");
         return;
@@ -45,6 +48,7 @@ void Mesh::set_uv(std::vector<Vec2> uv) {
 }
 
 void Mesh::set_boneWeights(std::vector<BoneWeight> weights) {
+    ++_revision;
     if (!weights.empty() && weights.size() != _vertices.size()) {
         log::Error("MESH: [" + _name + "] bone weights do not match the vertex count");
         return;
@@ -53,6 +57,7 @@ void Mesh::set_boneWeights(std::vector<BoneWeight> weights) {
 }
 
 void Mesh::set_subMeshCount(int count) {
+    ++_revision;
     _submeshes.resize(static_cast<std::size_t>(std::max(count, 0)));
 }
 
@@ -69,6 +74,7 @@ bool Mesh::ValidIndices(const std::vector<std::uint32_t>& indices) const {
 }
 
 bool Mesh::SetTriangles(std::vector<std::uint32_t> indices, int submesh) {
+    ++_revision;
     if (submesh < 0) {
         log::Error("MESH: [" + _name + "] negative submesh index");
         return false;
@@ -120,6 +126,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
+    ++_revision;
     std::vector<Vec3> normals(_vertices.size(), Vec3::Zero());
     for (const auto& submesh : _submeshes) {
         for (std::size_t i = 0; i + 2 < submesh.size(); i += 3) {
@@ -139,6 +146,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Clear() {
+    ++_revision;
     _vertices.clear();
     _normals.clear();
     _uv.clear();

@@ -42,7 +42,10 @@ class Mesh {
     void set_boneWeights(std::vector<BoneWeight> weights);
     // One inverse bind matrix per bone: world-to-bone at the pose the mesh was made in.
     const std::vector<Mat4>& bindposes() const { return _bindposes; }
-    void set_bindposes(std::vector<Mat4> bindposes) { _bindposes = std::move(bindposes); }
+    void set_bindposes(std::vector<Mat4> bindposes) {
+        _bindposes = std::move(bindposes);
+        ++_revision;
+    }
 
     int subMeshCount() const { return static_cast<int>(_submeshes.size()); }
     // Sets the submesh count; new submeshes are empty, dropped ones lose their triangles.
@@ -60,6 +63,8 @@ class Mesh {
     // Smooth normals: each vertex takes the area-weighted sum of its triangles' normals.
     void RecalculateNormals();
     void Clear();
+    // Counts changes of the geometry, so a renderer uploads it again only after one.
+    std::uint64_t revision() const { return _revision; }
 
   private:
     bool ValidIndices(const std::vector<std::uint32_t>& indices) const;
@@ -72,6 +77,7 @@ class Mesh {
     std::vector<Mat4> _bindposes;
     std::vector<std::vector<std::uint32_t>> _submeshes;
     Bounds _bounds;
+    std::uint64_t _revision = 0;
 };
 
 }  // namespace engine
