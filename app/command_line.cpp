@@ -22,6 +22,10 @@ std::string UsageText() {
            "  --help             show this text and exit\n"
            "  --headless         run without a window or sound\n"
            "  --frames N         run N frames and exit (headless runs at 60 frames a second)\n"
+           "  --screenshot FILE  draw the frames offscreen (needs a display) and write the\n"
+           "                     last one to FILE as PNG\n"
+           "  --taps-per-second R  tap the middle of the screen R times a second\n"
+           "  --scene NAME       open the scene NAME instead of the game\n"
            "  --data-dir DIR     keep saves and settings in DIR\n"
            "                     (default: $XDG_DATA_HOME/morvane or ~/.local/share/morvane)\n"
            "  --seed S           seed of the random generator (default 1)\n"
@@ -52,6 +56,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 line.error = "--frames needs a number of frames, not '" + *v + "'";
             }
             line.frames = frames;
+        } else if (arg == "--screenshot") {
+            if (const std::string* v = value("a file name")) {
+                line.screenshot = *v;
+            }
+        } else if (arg == "--taps-per-second") {
+            const std::string* v = value("a rate");
+            float rate = 0;
+            if (v && (!ParseNumber(*v, rate) || rate <= 0)) {
+                line.error = "--taps-per-second needs a positive rate, not '" + *v + "'";
+            }
+            line.tapsPerSecond = rate;
+        } else if (arg == "--scene") {
+            if (const std::string* v = value("a scene name")) {
+                line.scene = *v;
+            }
         } else if (arg == "--data-dir") {
             if (const std::string* v = value("a folder")) {
                 line.dataDir = *v;

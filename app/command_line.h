@@ -15,6 +15,10 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     std::optional<int> frames;  // headless: how many frames to run
+    // Draw the frames offscreen and write the last one here as PNG.
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<float> tapsPerSecond;  // a finger tapping the screen's centre steadily
+    std::string scene;                   // the scene to open instead of the first one
     std::optional<std::filesystem::path> dataDir;
     std::uint64_t seed = 1;
     bool trace = false;

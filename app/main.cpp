@@ -4,15 +4,22 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 
 #include "app/command_line.h"
 #include "app/save_commands.h"
+#include "app/tap_script.h"
 #include "content/scenes.h"
 #include "foundation/saves/main_user_data_saver.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/debug.h"
 #include "platform/engine.h"
+#include "platform/input/pointer_input.h"
 #include "platform/log.h"
+#if MORVANE_HAS_DESKTOP
+#include "platform/backends/glfw_gles/desktop_backend.h"
+#include "platform/backends/openal/openal_output.h"
+#endif
 
 namespace {
 
@@ -22,30 +29,87 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-int RunGame(const app::CommandLine& line) {
+engine::EngineOptions OptionsOf(const app::CommandLine& line) {
     engine::EngineOptions options;
     options.seed = line.seed;
     options.dataDir = line.dataDir;
     DebugHelper::tracesEnabled = line.trace;
+    return options;
+}
 
-    bool headless = line.headless || line.frames.has_value();
-    if (!headless) {
-        // The window backend is not part of this build yet; the same frames run headless.
-        engine::log::Info(HasDisplay()
-                              ? "morvane: no window backend in this build, running headless"
-                              : "morvane: no display, running headless");
-        headless = true;
-    }
-    engine::Engine game(options, engine::headless::MakeServices());
+// Opens the first scene (or the one asked for) once the engine's screen has its size.
+void StartGame(engine::Engine& game, const app::CommandLine& line, float seconds) {
     // The save folder exists before anything reads or writes a record.
     Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
     content::RegisterScenes(game.scenes());
-    game.scenes().LoadScene(content::kFirstScene);
+    std::string scene = line.scene.empty() ? content::kFirstScene : line.scene;
+    if (!game.scenes().IsRegistered(scene)) {
+        throw std::runtime_error("no scene named '" + scene + "'");
+    }
+    game.scenes().LoadScene(scene);
+    if (line.tapsPerSecond) {
+        engine::Vec2 centre{game.screen().width * 0.5f, game.screen().height * 0.5f};
+        game.Subsystem<engine::PointerInput>().PlayScript(
+            app::SteadyTaps(*line.tapsPerSecond, seconds, centre));
+    }
+}
+
+int RunHeadless(const app::CommandLine& line) {
+    engine::Engine game(OptionsOf(line), engine::headless::MakeServices());
     int frames = line.frames.value_or(600);
+    StartGame(game, line, static_cast<float>(frames) / 60.0f);
     engine::headless::Run(game, frames);
     engine::log::Info("morvane: ran " + std::to_string(game.clock().frameCount) +
                       " frames headless");
     return 0;
+}
+
+#if MORVANE_HAS_DESKTOP
+int RunDesktop(const app::CommandLine& line) {
+    engine::desktop::DesktopOptions desktop;
+    desktop.offscreen = line.screenshot.has_value();
+    desktop.screenshot = line.screenshot;
+    auto backend = engine::desktop::DesktopBackend::Create(desktop);
+    if (!backend) {
+        if (line.screenshot) {
+            std::fprintf(stderr, "morvane: --screenshot needs a display with OpenGL ES 3\n");
+            return 1;
+        }
+        engine::log::Info("morvane: no window could be opened, running headless");
+        return RunHeadless(line);
+    }
+    engine::EngineServices services = backend->MakeServices();
+    services.extra.Put<engine::AudioOutput>(std::make_unique<engine::openal::OpenAlOutput>());
+    engine::Engine game(OptionsOf(line), std::move(services));
+    backend->Attach(game);
+    std::optional<int> frames =
+        line.screenshot ? std::optional<int>(line.frames.value_or(60)) : line.frames;
+    StartGame(game, line, frames ? static_cast<float>(*frames) / 60.0f : 3600.0f);
+    return backend->Run(game, frames);
+}
+#endif
+
+int RunGame(const app::CommandLine& line) {
+    bool headless = line.headless || (line.frames.has_value() && !line.screenshot);
+#if MORVANE_HAS_DESKTOP
+    if (!headless && (line.screenshot || HasDisplay())) {
+        return RunDesktop(line);
+    }
+    if (!headless) {
+        engine::log::Info("morvane: no display, running headless");
+    }
+#else
+    if (line.screenshot) {
+        std::fprintf(stderr, "morvane: this build has no window backend for --screenshot\n");
+        return 1;
+    }
+    if (!headless) {
+        engine::log::Info(HasDisplay()
+                              ? "morvane: no window backend in this build, running headless"
+                              : "morvane: no display, running headless");
+    }
+#endif
+    return RunHeadless(line);
 }
 
 }  // namespace

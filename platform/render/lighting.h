@@ -15,8 +15,8 @@ class Lighting {
 
     // The direction the light travels in, in world space (need not be normalised).
     Vec3 direction{-0.35f, -0.8f, 0.45f};
-    Color lightColor{1.0f, 0.97f, 0.92f, 1};
-    Color ambientColor{0.45f, 0.47f, 0.55f, 1};
+    Color lightColor{0.85f, 0.82f, 0.78f, 1};
+    Color ambientColor{0.38f, 0.40f, 0.47f, 1};
     // 0 turns the rim off; 1 adds the light colour at grazing angles.
     float rimStrength = 0.25f;
 };

@@ -12,9 +12,10 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-inline RunResult RunMorvane(const std::string& arguments) {
+// `prefix` goes before the binary (a wrapper such as "xvfb-run -a ", or variables to set).
+inline RunResult RunMorvane(const std::string& arguments, const std::string& prefix = "") {
     RunResult result;
-    std::string command = std::string("'") + MORVANE_BINARY + "' " + arguments + " 2>&1";
+    std::string command = prefix + "'" + MORVANE_BINARY + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
         return result;

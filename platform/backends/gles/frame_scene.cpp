@@ -1,0 +1,69 @@
+#include "platform/backends/gles/frame_scene.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+
+namespace engine::gles {
+
+void FrameScene::Collect(Engine& engine) {
+    _renderers.clear();
+    _particles.clear();
+    _graphics.clear();
+    _rootCanvases.clear();
+    _sequence = 0;
+    for (Scene* scene : engine.scenes().AllScenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            Walk(*root, Mat4::Identity(), UiContext{});
+        }
+    }
+    std::stable_sort(_graphics.begin(), _graphics.end(),
+                     [](const DrawnGraphic& a, const DrawnGraphic& b) {
+                         return a.sortingOrder < b.sortingOrder;
+                     });
+}
+
+void FrameScene::Walk(GameObject& object, const Mat4& parentWorld, UiContext ui) {
+    if (!object.activeSelf() || object.IsDestroyRequested()) {
+        return;
+    }
+    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+        if (!canvas->enabled()) {
+            ui.hidden = true;
+        } else if (!ui.inside) {
+            // The screen may have changed size since the game last measured its UI.
+            canvas->FitToScreen();
+            ui.inside = true;
+            ui.order = canvas->sortingOrder();
+            _rootCanvases.push_back(canvas);
+        } else if (canvas->overrideSorting()) {
+            ui.order = canvas->sortingOrder();
+        }
+    }
+    const Transform& t = *object.transform();
+    Mat4 world = parentWorld * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    for (const auto& component : object.components()) {
+        Component* c = component.get();
+        if (!c->enabled() || c->IsDestroyRequested()) {
+            continue;
+        }
+        if (auto* renderer = dynamic_cast<Renderer*>(c)) {
+            _renderers.push_back({renderer, world, object.layer()});
+        } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
+            _particles.push_back({system, world, object.layer()});
+        } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+            if (ui.inside && !ui.hidden) {
+                _graphics.push_back({graphic, world, ui.order, _sequence++});
+            }
+        }
+    }
+    for (const auto& child : object.children()) {
+        Walk(*child, world, ui);
+    }
+}
+
+}  // namespace engine::gles
