@@ -12,7 +12,10 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/transform_matrix.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -55,6 +58,16 @@ class TextureScroller final : public engine::Component {
             float dt = engine().clock().deltaTime;
             material->set_mainTextureOffset(material->mainTextureOffset() + speed * dt);
         }
+    }
+};
+
+// Squashes and stretches a skinned bar by moving its lower bone.
+class Bouncer final : public engine::Component {
+  public:
+    engine::Transform* bone = nullptr;
+    void Update() override {
+        float t = engine().clock().time;
+        bone->set_localPosition({0.25f * std::sin(t * 3), -0.5f + 0.2f * std::sin(t * 5), 0});
     }
 };
 
@@ -119,6 +132,51 @@ void BuildCamera(engine::Engine& game) {
     framing->AddComponent<engine::VirtualCamera>()->lens.fieldOfView = 55;
 }
 
+// A bar whose upper half follows one bone and lower half another, so it bends as they move.
+void BuildSkinnedBar(engine::Engine& game) {
+    GameObject* bar = game.CreateObject("SoapBar");
+    bar->transform()->set_position({-1.5f, 0.6f, 2.8f});
+    GameObject* top = game.CreateObject("Top", bar->transform());
+    GameObject* bottom = game.CreateObject("Bottom", bar->transform());
+    top->transform()->set_localPosition({0, 0.5f, 0});
+    bottom->transform()->set_localPosition({0, -0.5f, 0});
+    std::shared_ptr<engine::Mesh> mesh = engine::MakeRoundedBox({0.8f, 1.2f, 0.8f}, 0.2f, 3);
+    std::vector<engine::BoneWeight> weights;
+    for (Vec3 v : mesh->vertices()) {
+        float up = engine::Clamp01(v.y / 1.2f + 0.5f);
+        weights.push_back({{0, 1, 0, 0}, {up, 1 - up, 0, 0}});
+    }
+    mesh->set_boneWeights(std::move(weights));
+    engine::Mat4 meshToWorld = engine::LocalToWorldMatrix(*bar->transform());
+    mesh->set_bindposes({engine::WorldToLocalMatrix(*top->transform()) * meshToWorld,
+                         engine::WorldToLocalMatrix(*bottom->transform()) * meshToWorld});
+    auto* renderer = bar->AddComponent<engine::SkinnedMeshRenderer>();
+    renderer->set_sharedMesh(mesh);
+    renderer->bones = {top->transform(), bottom->transform()};
+    renderer->set_sharedMaterial(Surface("Soap", {0.75f, 0.45f, 0.85f}));
+    bar->AddComponent<Bouncer>()->bone = bottom->transform();
+}
+
+// A second camera looks down on the red box into a texture that a screen in the world shows.
+void BuildMonitor(engine::Engine& game) {
+    auto picture = std::make_shared<engine::RenderTexture>("MonitorPicture", 128, 128);
+    GameObject* eye = game.CreateObject("MonitorCamera");
+    eye->transform()->set_position({-1.1f, 4, 0.2f});
+    eye->transform()->set_localEulerAngles({90, 0, 0});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->targetTexture = picture;
+    camera->depth = -1;
+    camera->fieldOfView = 40;
+    camera->backgroundColor = {0.1f, 0.1f, 0.12f, 1};
+
+    auto screen = std::make_shared<engine::Material>("MonitorScreen", "Unlit");
+    screen->set_mainTexture(picture);
+    screen->SetFloat("_Cull", 0);
+    GameObject* monitor =
+        MakeMesh(game, "Monitor", engine::MakePlane(1.2f, 1.2f), screen, {1.7f, 1.9f, 3.4f});
+    monitor->transform()->set_localEulerAngles({-90, 0, 0});
+}
+
 engine::ParticleSystem* BuildWorld(engine::Engine& game) {
     auto checker = engine::Texture::Generate("Checker", 64, 64, [](int x, int y) {
         bool dark = ((x / 8) + (y / 8)) % 2 == 0;
@@ -137,6 +195,9 @@ engine::ParticleSystem* BuildWorld(engine::Engine& game) {
     blue->AddComponent<Spinner>();
     MakeMesh(game, "GoldBar", engine::MakeBox({0.3f, 1.6f, 0.3f}),
              Surface("Gold", {1.0f, 0.78f, 0.2f}), {0.1f, 0.8f, 2.2f});
+
+    BuildSkinnedBar(game);
+    BuildMonitor(game);
 
     GameObject* sparks = game.CreateObject("Sparks");
     sparks->transform()->set_position({0.1f, 1.8f, 2.2f});

@@ -36,11 +36,19 @@ TEST_F(MorvaneBinary, HelpListsTheOptions) {
 }
 
 TEST_F(MorvaneBinary, BadArgumentsExitWithStatusTwo) {
-    for (const char* arguments : {"--frames", "--frames many", "--bogus", "--seed -"}) {
+    for (const char* arguments :
+         {"--frames", "--frames many", "--bogus", "--seed -", "--screenshot", "--taps-per-second 0",
+          "--taps-per-second fast", "--scene"}) {
         auto run = RunMorvane(arguments);
         EXPECT_EQ(run.status, 2) << arguments << ": " << run.output;
         EXPECT_FALSE(run.output.empty()) << arguments;
     }
+}
+
+TEST_F(MorvaneBinary, AnUnknownSceneStopsWithItsName) {
+    auto run = RunMorvane("--headless --frames 1 --scene Nowhere " + DataDirArg());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("Nowhere"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -77,19 +77,22 @@ TEST_F(OpenAlOutputTest, AOneShotIsHeardAtItsVolumeAndNotWhenMutedOrPaused) {
     struct Case {
         const char* name;
         float volume;
+        float pitch;
         bool mute;
         bool listenerPaused;
         float listenerVolume;
-        double expected;  // times the reference
+        double expected;  // amplitude over the reference's
     } cases[] = {
-        {"quarter volume", 0.25f, false, false, 1, 0.25},
-        {"muted", 1, true, false, 1, 0},
-        {"listener paused", 1, false, true, 1, 0},
-        {"listener at half", 1, false, false, 0.5f, 0.5},
+        {"quarter volume", 0.25f, 1, false, false, 1, 0.25},
+        {"muted", 1, 1, true, false, 1, 0},
+        {"listener paused", 1, 1, false, true, 1, 0},
+        {"listener at half", 1, 1, false, false, 0.5f, 0.5},
+        {"twice the pitch: over in half the time", 1, 2, false, false, 1, 0.7071},
     };
     for (const Case& c : cases) {
         engine::VoiceSettings settings = loud;
         settings.volume = c.volume;
+        settings.pitch = c.pitch;
         settings.mute = c.mute;
         engine::ListenerState listener;
         listener.paused = c.listenerPaused;
@@ -98,6 +101,13 @@ TEST_F(OpenAlOutputTest, AOneShotIsHeardAtItsVolumeAndNotWhenMutedOrPaused) {
         double amplitude = std::sqrt(Play(settings, listener).Energy() / reference);
         EXPECT_NEAR(amplitude, c.expected, 0.03) << c.name;
     }
+
+    // A loop keeps sounding for as long as it is not stopped: several times the one-shot.
+    engine::VoiceSettings loop = loud;
+    loop.clip = Tone(0.1f);
+    loop.loop = true;
+    loop.oneShot = false;
+    EXPECT_GT(Play(loop).Energy(), 1.5 * reference);
 }
 
 TEST_F(OpenAlOutputTest, AFarSoundIsQuieterAndASoundOnTheRightLeansRight) {

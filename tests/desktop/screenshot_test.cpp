@@ -25,6 +25,11 @@ using test_support::PngPicture;
 
 constexpr int kFrames = 30;
 
+// Sanitizer builds: the GL and sound drivers keep allocations to the end of the process, which
+// the leak checker would count against the binary.
+const std::string kLeaksOfTheDriversAside =
+    "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ";
+
 bool HasProgram(const char* name) {
     return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -84,7 +89,7 @@ class Screenshot : public ::testing::Test {
                                               " --screenshot '" + shot.string() + "' --frames " +
                                               std::to_string(kFrames) + " --data-dir '" +
                                               (folder->path() / "data").string() + "'",
-                                          "xvfb-run -a ");
+                                          kLeaksOfTheDriversAside + "xvfb-run -a ");
     }
     static void TearDownTestSuite() {
         delete folder;
@@ -93,6 +98,9 @@ class Screenshot : public ::testing::Test {
     void SetUp() override {
         if (!folder) {
             GTEST_SKIP();
+        }
+        if (run.output.find("no OpenGL ES 3 context") != std::string::npos) {
+            GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << run.output;
         }
         ASSERT_EQ(run.status, 0) << run.output;
         ASSERT_TRUE(picture.Load(shot)) << run.output;
@@ -181,6 +189,18 @@ TEST_F(Screenshot, ADisabledButtonIsGreyedAndAFadedGroupLetsTheSceneThrough) {
     EXPECT_LT(outside.r, 0.05f);
     EXPECT_NEAR(inside.r, 0.35f, 0.03f);
     EXPECT_NEAR(inside.b, 0.35f, 0.03f);
+}
+
+TEST(ScreenshotWithoutDisplay, FailsAndSaysWhy) {
+    test_support::TempFolder folder;
+    std::filesystem::path shot = folder.path() / "shot.png";
+    auto run =
+        testing_support::RunMorvane("--screenshot '" + shot.string() + "' --frames 2 --data-dir '" +
+                                        (folder.path() / "data").string() + "'",
+                                    "env -u DISPLAY -u WAYLAND_DISPLAY ");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("--screenshot"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
 }  // namespace
