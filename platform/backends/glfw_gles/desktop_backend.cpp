@@ -93,6 +93,7 @@ void DesktopBackend::Draw(Engine& engine) {
     GLuint framebuffer = _options.offscreen ? _offscreen.framebuffer() : 0;
     const ScreenInfo& screen = engine.screen();
     _renderer.Render(engine, framebuffer, screen.width, screen.height);
+    _submitted = ClockType::now();
     if (_screenshot) {
         auto pixels = gles::ReadPixels(framebuffer, screen.width, screen.height);
         _screenshotWritten = gles::WritePng(*_screenshot, screen.width, screen.height, pixels);
@@ -123,7 +124,8 @@ void DesktopBackend::StepFrame(Engine& engine, float seconds) {
     if (_drawn) {
         double draw = Milliseconds(_drawEnd - _drawStart);
         double total = Milliseconds(end - start);
-        _times.Add(std::max(total - draw, 0.0), draw, _renderer.stats());
+        _times.Add(std::max(total - draw, 0.0), draw, Milliseconds(_submitted - _drawStart),
+                   _renderer.stats());
     }
 }
 

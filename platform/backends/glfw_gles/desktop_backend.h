@@ -63,7 +63,7 @@ class DesktopBackend {
     std::optional<std::filesystem::path> _screenshot;
     bool _screenshotWritten = false;
     using ClockType = std::chrono::steady_clock;
-    ClockType::time_point _drawStart, _drawEnd;
+    ClockType::time_point _drawStart, _submitted, _drawEnd;
     bool _drawn = false;
 };
 
