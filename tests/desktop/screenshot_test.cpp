@@ -2,6 +2,7 @@
 // picture back: the world where the camera says it is, the HUD where its rect transforms are.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,11 +86,20 @@ class Screenshot : public ::testing::Test {
         }
         folder = new test_support::TempFolder();
         shot = folder->path() / "shot.png";
-        run = testing_support::RunMorvane("--scene " + std::string(content::kRenderCheckScene) +
-                                              " --screenshot '" + shot.string() + "' --frames " +
-                                              std::to_string(kFrames) + " --data-dir '" +
-                                              (folder->path() / "data").string() + "'",
-                                          kLeaksOfTheDriversAside + "xvfb-run -a ");
+        std::string arguments = "--scene " + std::string(content::kRenderCheckScene) +
+                                " --screenshot '" + shot.string() + "' --frames " +
+                                std::to_string(kFrames) + " --data-dir '" +
+                                (folder->path() / "data").string() + "'";
+        // Test processes start their X servers side by side; one that loses the race for a
+        // display number tries another.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            int display = 100 + (::getpid() * 7 + attempt * 131) % 900;
+            run = testing_support::RunMorvane(arguments, kLeaksOfTheDriversAside + "xvfb-run -n " +
+                                                             std::to_string(display) + " ");
+            if (run.output.find("Xvfb failed to start") == std::string::npos) {
+                break;
+            }
+        }
     }
     static void TearDownTestSuite() {
         delete folder;
