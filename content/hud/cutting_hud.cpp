@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/sprite_shapes.h"
 #include "platform/ui/text.h"
 
 namespace content {
@@ -39,6 +40,7 @@ struct CuttingHudAsset {
     engine::Color buttonColor, disabledColor, textColor;
     Vec2 iconPosition;
     int iconSize = 0;
+    int cornerRadius = 0;
     TextPlace nameText, levelText, costText;
     // Left to right, one per upgrade.
     std::vector<UpgradeLook> upgrades;
@@ -65,6 +67,7 @@ void ReadButtonStyle(const engine::AssetReader& reader, CuttingHudAsset& out) {
     out.textColor = ReadColor(reader, "textColor");
     out.iconPosition = ReadVec2(reader, "iconPosition");
     out.iconSize = reader.Int("iconSize");
+    out.cornerRadius = reader.Int("cornerRadius");
     out.nameText = ReadTextPlace(reader.Object("nameText"));
     out.levelText = ReadTextPlace(reader.Object("levelText"));
     out.costText = ReadTextPlace(reader.Object("costText"));
@@ -158,6 +161,8 @@ Morvane::UpgradeButton* MakeButton(engine::Engine& engine, engine::GameObject& p
     Place(*object, {0.5f, 0.5f}, ButtonPosition(asset, column), asset.buttonSize);
     auto* background = object->AddComponent<engine::Image>();
     background->set_color(asset.buttonColor);
+    background->set_sprite(engine::MakeRoundedRectSprite("upgrade_button", asset.cornerRadius));
+    background->set_type(engine::ImageType::Sliced);
     auto* control = object->AddComponent<engine::Button>();
     engine::ColorSet colors = control->colors();
     colors.disabledColor = asset.disabledColor;
