@@ -73,6 +73,31 @@ Game::Morvane::LayerMaskData& MorvaneDataSo::LayerMaskData() {
     return MorvanesData().morvaneData.layerMaskData;
 }
 
+Game::Morvane::MaterialChanger::MVMaterialChangerDataSO& MorvaneDataSo::MaterialChangerData() {
+    return MorvanesData().materialClonesData;
+}
+
+const Game::Morvane::Soap::PiecesParent::MVPiecesPriceData& MorvaneDataSo::MVPiecesPriceData() {
+    return MorvanesData().piecesPriceData;
+}
+
+namespace {
+
+// A member given in place, or as the resource name of an asset of its own.
+template <class T>
+void ReadInPlaceOrNamed(const engine::AssetReader& reader, std::string_view key, T& out) {
+    engine::AssetReader member = reader.At(key);
+    if (member.json().is_string()) {
+        ReadAsset(engine::Engine::Current().resources().Open(member.AsString()), out);
+    } else {
+        ReadAsset(reader.Object(key), out);
+    }
+}
+
+}  // namespace
+
 void ReadAsset(const engine::AssetReader& reader, MorvaneDataSo& out) {
     ReadAsset(reader.Object("morvaneData"), out.morvaneData);
+    ReadInPlaceOrNamed(reader, "materialClonesData", out.materialClonesData);
+    ReadInPlaceOrNamed(reader, "piecesPriceData", out.piecesPriceData);
 }
