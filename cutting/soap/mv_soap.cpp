@@ -1,0 +1,78 @@
+#include "cutting/soap/mv_soap.h"
+
+#include <algorithm>
+
+#include "cutting/materials/material_changer.h"
+#include "cutting/pool/mv_objects_pool.h"
+#include "cutting/soap/mv_reuseable_soap_pieces_parent.h"
+#include "cutting/soap/mv_soap_pieces_parent_base.h"
+#include "platform/engine.h"
+
+namespace Morvane::Morvane::Soap {
+
+void MVSoap::SetSoapLevel(int i) {
+    if (perfectSlice) {
+        perfectSlice->SetSoapLevel(i);
+    }
+    for (const auto& slice : singleUseSlices) {
+        if (slice) {
+            slice->SetSoapLevel(i);
+        }
+    }
+}
+
+void MVSoap::SetNewMaterial() {
+    soapMaterial = soapRenderer ? soapRenderer->sharedMaterial() : nullptr;
+}
+
+void MVSoap::ChangeMaterialTiling() {
+    if (!soapMaterial) {
+        return;
+    }
+    float y = soapMaterial->mainTextureOffset().y;
+    soapMaterial->SetTextureOffset(engine::Material::kBaseMap, {0, y + materialChangeValue});
+}
+
+engine::Vec3 MVSoap::GetRiseGap(int riseCount) const {
+    if (riseCount < 0) {
+        return {};
+    }
+    std::vector<float> heights;
+    heights.reserve(singleUseSlices.size() + 1);
+    for (const auto& slice : singleUseSlices) {
+        heights.push_back(slice ? slice->transform()->position().y : 0);
+    }
+    heights.push_back(perfectSlice ? perfectSlice->transform()->position().y : 0);
+    auto index = static_cast<std::size_t>(riseCount);
+    if (index + 1 >= heights.size()) {
+        return {};
+    }
+    return {0, heights[index] - heights[index + 1], 0};
+}
+
+void MVSoap::AddPoolsReusableSlice(engine::GameObject* slice) {
+    if (std::find(_poolsReusableSlices.begin(), _poolsReusableSlices.end(),
+                  engine::Ref<engine::GameObject>(slice)) == _poolsReusableSlices.end()) {
+        _poolsReusableSlices.emplace_back(slice);
+    }
+}
+
+void MVSoap::SendSlicesToPool() {
+    engine::Transform* pool = PoolSystem::MVObjectsPool::Instance()->transform();
+    for (const auto& ref : _poolsReusableSlices) {
+        engine::GameObject* slice = ref.get();
+        if (!slice || !slice->transform()->IsChildOf(transform())) {
+            continue;
+        }
+        slice->SetActive(false);
+        slice->transform()->SetParent(pool, true);
+    }
+    _poolsReusableSlices.clear();
+}
+
+void MVSoap::DestroySoap() {
+    SendSlicesToPool();
+    engine().Destroy(gameObject());
+}
+
+}  // namespace Morvane::Morvane::Soap

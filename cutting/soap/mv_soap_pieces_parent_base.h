@@ -1,0 +1,95 @@
+#pragma once
+// A slice of soap: the component on the slice's root, whose direct children are its pieces,
+// each a rigid body resting kinematic with a collider on the cuttable layer. The knife cuts
+// pieces through it: a cut piece pops up, falls, pays its price and moves off the cuttable
+// layer. When all but two pieces are cut the rest fall, the slice says it is done, and it
+// switches itself off nine seconds (real time) later.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/callback_list.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/tween/tween.h"
+
+namespace Game::Morvane {
+class IncomeUpgradeData;
+namespace Soap::PiecesParent {
+class MVPiecesPriceData;
+}
+}  // namespace Game::Morvane
+
+namespace Morvane::Morvane::Soap {
+
+class MVSoapPiecesParentBase : public engine::Component {
+  public:
+    // Seconds (real time) a finished slice stays on.
+    static constexpr float kDisableDelay = 9;
+    // Pieces left uncut when a slice counts as finished.
+    static constexpr int kPiecesLeftAtFinish = 2;
+
+    engine::CallbackList<> OnSoapSlicesCut;
+    // The pieces, in piece order; collected from the hierarchy when either list is empty.
+    std::vector<engine::Ref<engine::Rigidbody>> soapPiecesRigidbodies;
+    std::vector<engine::Ref<engine::Collider>> soapPiecesColliders;
+    bool canCut = false;
+    bool cleaned = false;
+    std::int32_t soapPiecesCount = 0;
+    std::int32_t cutSoapPiecesCount = 0;
+
+    void SetSoapLevel(std::int32_t level);
+    void set_CanCut(bool value) { canCut = value; }
+    // Detaches and pays the piece of `col`, if it is an uncut piece of this slice and the
+    // slice is open; then finishes the slice if at most two pieces are left.
+    void CutPiece(engine::Collider& col);
+    // The object goes to the cuttable layer, or to the layer of cut pieces.
+    static void SetLayerMask(engine::GameObject& object, bool setCutPiecesLayer);
+
+    std::int32_t soapLevel() const { return _soapLevel; }
+    float pricePerPiece() const { return _pricePerPiece; }
+    bool IsUncut(const engine::Collider& col) const {
+        return _cutSoapRigidbodiesDictionary.count(&col) != 0;
+    }
+    // The prepared pop-up offset of a piece (zero when none is prepared).
+    engine::Vec3 PopUpOffset(const engine::Rigidbody& body) const;
+    const engine::Tween& disableTween() const { return _disableTween; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    MVSoapPiecesParentBase() = default;
+
+  private:
+    // The pop-up a piece makes when it is cut: an offset drawn when the slice is enabled, the
+    // move made at the cut.
+    struct PopUpMove {
+        engine::Vec3 offset;
+        engine::Tween tween;
+    };
+
+    void CollectPieces();
+    void BuildUncutPieces();
+    void PreparePopUps();
+    void PayPiece(engine::Rigidbody& body);
+    void PopUp(engine::Rigidbody& body);
+    void FinishSlice();
+
+    std::unordered_map<const engine::Collider*, engine::Ref<engine::Rigidbody>>
+        _cutSoapRigidbodiesDictionary;
+    std::unordered_map<const engine::Rigidbody*, PopUpMove> _cutSoapTweenDictionary;
+    engine::Tween _disableTween;
+    Game::Morvane::IncomeUpgradeData* _incomeData = nullptr;
+    const Game::Morvane::Soap::PiecesParent::MVPiecesPriceData* _piecesPriceData = nullptr;
+    std::int32_t _soapLevel = 1;
+    float _pricePerPiece = 1;
+};
+
+// The slices a bar owns; each is cut once.
+class MVSingleUseSoapPiecesParentBase : public MVSoapPiecesParentBase {};
+
+}  // namespace Morvane::Morvane::Soap
