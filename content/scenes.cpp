@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/scenes/cutting/cutting_scene.h"
 #include "content/scenes/render_check_scene.h"
 
 namespace content {
@@ -9,6 +10,7 @@ void BuildEmptyScene(engine::Scene& scene);
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register("Empty", BuildEmptyScene);
     scenes.Register(kRenderCheckScene, BuildRenderCheckScene);
+    scenes.Register(kCuttingScene, BuildCuttingScene);
 }
 
 }  // namespace content

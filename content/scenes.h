@@ -8,6 +8,6 @@ namespace content {
 void RegisterScenes(engine::SceneManager& scenes);
 
 // The scene the game opens first.
-inline constexpr const char* kFirstScene = "Empty";
+inline constexpr const char* kFirstScene = "Cutting";
 
 }  // namespace content

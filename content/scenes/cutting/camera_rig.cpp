@@ -1,0 +1,45 @@
+#include "content/scenes/cutting/camera_rig.h"
+
+#include "content/scenes/cutting/cutting_layout.h"
+#include "cutting/camera/camera_code_names.h"
+#include "cutting/camera/camera_controller.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/vcam/camera_brain.h"
+#include "platform/vcam/camera_noise.h"
+#include "platform/vcam/virtual_camera.h"
+
+namespace content::cutting_scene {
+
+void BuildCameras(engine::Scene& scene) {
+    const auto& rig = scene.engine().resources().Load<Cameras>("Cutting/Cameras");
+    engine::GameObject* view = scene.CreateObject("MainCamera");
+    view->set_tag(engine::Camera::kMainCameraTag);
+    auto* camera = view->AddComponent<engine::Camera>();
+    auto* brain = view->AddComponent<engine::CameraBrain>();
+    brain->defaultBlendTime = rig.defaultBlendTime;
+    if (!rig.cameras.empty()) {
+        view->transform()->set_position(rig.cameras.front().position);
+        view->transform()->set_rotation(rig.cameras.front().rotation);
+        camera->fieldOfView = rig.cameras.front().fieldOfView;
+    }
+    for (const CameraPlacement& placement : rig.cameras) {
+        engine::GameObject* framing =
+            scene.CreateObject("VirtualCamera" + Core::NameOf(placement.cameraCode));
+        framing->transform()->set_position(placement.position);
+        framing->transform()->set_rotation(placement.rotation);
+        auto* virtualCamera = framing->AddComponent<engine::VirtualCamera>();
+        virtualCamera->lens.fieldOfView = placement.fieldOfView;
+        // One bar stands at start-up: that framing is live from the first frame.
+        virtualCamera->priority = Core::VN_CameraSystem_CameraController::MinPriority +
+                                  (placement.cameraCode == Core::CameraCode::Main ? 1 : 0);
+        auto* noise = framing->AddComponent<engine::CameraNoise>();
+        noise->amplitudeGain = 0;
+        auto* controller = framing->AddComponent<Core::VN_CameraSystem_CameraController>();
+        controller->cameraCode = placement.cameraCode;
+        controller->_noise = noise;
+        controller->_defaultFrequency = 0;
+    }
+}
+
+}  // namespace content::cutting_scene

@@ -1,0 +1,121 @@
+#include "content/scenes/cutting/cutting_layout.h"
+
+#include "content/geometry/asset_values.h"
+
+namespace content::cutting_scene {
+
+namespace {
+
+using geometry::ReadVec3;
+
+Game::Morvane::Knife::KnifeType ReadKnifeType(const engine::AssetReader& reader,
+                                              std::string_view key) {
+    using Game::Morvane::Knife::KnifeType;
+    std::string name = reader.String(key);
+    if (name == "Knife") {
+        return KnifeType::Knife;
+    }
+    if (name == "Razor") {
+        return KnifeType::Razor;
+    }
+    if (name == "Cleaver") {
+        return KnifeType::Cleaver;
+    }
+    reader.Fail(key, "a knife look is Knife, Razor or Cleaver, not '" + name + "'");
+}
+
+Core::CameraCode ReadCameraCode(const engine::AssetReader& reader, std::string_view key) {
+    std::string name = reader.String(key);
+    if (name == "Main") {
+        return Core::CameraCode::Main;
+    }
+    if (name == "Dual") {
+        return Core::CameraCode::Dual;
+    }
+    if (name == "Quad") {
+        return Core::CameraCode::Quad;
+    }
+    reader.Fail(key, "the table's cameras are Main, Dual and Quad, not '" + name + "'");
+}
+
+int ReadLayer(const engine::AssetReader& reader, std::string_view key) {
+    int layer = reader.Int(key);
+    if (layer < 0 || layer > 31) {
+        reader.Fail(key, "a layer is a number from 0 to 31");
+    }
+    return layer;
+}
+
+}  // namespace
+
+void ReadAsset(const engine::AssetReader& reader, KnifePoints& out) {
+    out.knifeStartPointShort = ReadVec3(reader, "knifeStartPointShort");
+    out.knifeStartPointLong = ReadVec3(reader, "knifeStartPointLong");
+    out.knifeEndPoint = ReadVec3(reader, "knifeEndPoint");
+    out.moveAtAwake = reader.Bool("moveAtAwake");
+    out.knifeTypeType = ReadKnifeType(reader, "knifeTypeType");
+}
+
+void ReadAsset(const engine::AssetReader& reader, KnifeColliders& out) {
+    out.knifeTriggerSize = ReadVec3(reader, "knifeTriggerSize");
+    out.horizontalColliderSize = ReadVec3(reader, "horizontalColliderSize");
+    out.verticalColliderScale = ReadVec3(reader, "verticalColliderScale");
+    out.centerOffset = ReadVec3(reader, "centerOffset");
+    out.knifeScale = ReadVec3(reader, "knifeScale");
+    out.usePhysicsOverlapBox = reader.Bool("usePhysicsOverlapBox");
+    out.knifeTag = reader.String("knifeTag");
+}
+
+void ReadAsset(const engine::AssetReader& reader, BoxPlacement& out) {
+    out.center = ReadVec3(reader, "center");
+    out.size = ReadVec3(reader, "size");
+}
+
+void ReadAsset(const engine::AssetReader& reader, SlotPlacement& out) {
+    out.controllerIndex = reader.Int("controllerIndex");
+    out.position = ReadVec3(reader, "position");
+}
+
+void ReadAsset(const engine::AssetReader& reader, Slots& out) {
+    out.soapSlots = reader.ReadList<SlotPlacement>("soapSlots");
+    out.thirdSlotInitialPosition = ReadVec3(reader, "thirdSlotInitialPosition");
+    out.thirdSlotMiddlePosition = ReadVec3(reader, "thirdSlotMiddlePosition");
+    ReadAsset(reader.Object("passTriggerShort"), out.passTriggerShort);
+    ReadAsset(reader.Object("passTriggerLong"), out.passTriggerLong);
+}
+
+void ReadAsset(const engine::AssetReader& reader, CameraPlacement& out) {
+    out.cameraCode = ReadCameraCode(reader, "cameraCode");
+    out.position = ReadVec3(reader, "position");
+    out.rotation = engine::Quat::Euler(ReadVec3(reader, "rotation"));
+    out.fieldOfView = reader.Float("fieldOfView");
+}
+
+void ReadAsset(const engine::AssetReader& reader, Cameras& out) {
+    out.defaultBlendTime = reader.Float("defaultBlendTime");
+    out.cameras = reader.ReadList<CameraPlacement>("cameras");
+}
+
+void ReadAsset(const engine::AssetReader& reader, Layers& out) {
+    out.knifeLayer = ReadLayer(reader, "knifeLayer");
+    out.passTriggerLayer = ReadLayer(reader, "passTriggerLayer");
+    out.ignoreCollisions.clear();
+    for (const engine::AssetReader& pair : reader.Array("ignoreCollisions")) {
+        std::vector<engine::AssetReader> layers = pair.AsArray();
+        if (layers.size() != 2) {
+            reader.Fail("ignoreCollisions", "each entry is a pair of layers");
+        }
+        out.ignoreCollisions.emplace_back(layers[0].AsInt(), layers[1].AsInt());
+    }
+}
+
+void ReadAsset(const engine::AssetReader& reader, PoolCopies& out) {
+    out.gameObject = reader.String("gameObject");
+    out.count = reader.Int("count");
+}
+
+void ReadAsset(const engine::AssetReader& reader, Pool& out) {
+    out.poolItems = reader.ReadList<PoolCopies>("poolItems");
+}
+
+}  // namespace content::cutting_scene

@@ -1,0 +1,100 @@
+#include "content/scenes/cutting/cutting_scene.h"
+
+#include <stdexcept>
+
+#include "content/geometry/textures.h"
+#include "content/hud/coin_hud.h"
+#include "content/scenes/cutting/camera_rig.h"
+#include "content/scenes/cutting/cutting_layout.h"
+#include "content/scenes/cutting/knife_rig.h"
+#include "content/scenes/cutting/soap_prefabs.h"
+#include "content/scenes/cutting/table_rig.h"
+#include "cutting/camera/camera_manager.h"
+#include "cutting/knife/knife_controller.h"
+#include "cutting/materials/texture_library.h"
+#include "cutting/morvane_game_manager.h"
+#include "cutting/morvane_input_handler.h"
+#include "cutting/pool/mv_objects_pool.h"
+#include "economy/add_manager/mv_soap_add_and_merge_manager.h"
+#include "platform/engine.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+
+namespace content {
+
+namespace {
+
+using namespace content::cutting_scene;
+
+void SetTextureSource(engine::Engine& engine) {
+    auto& library = engine.Subsystem<cutting::TextureLibrary>();
+    if (library.HasSource()) {
+        return;
+    }
+    const auto& styles = engine.resources().Load<geometry::TextureStyles>(geometry::kTexturesAsset);
+    library.SetSource([&styles](const std::string& name) -> std::shared_ptr<engine::Texture> {
+        try {
+            return geometry::MakeTexture(styles.Named(name));
+        } catch (const std::out_of_range&) {
+            return nullptr;
+        }
+    });
+}
+
+// The HUD's money over the table, and the UI's pointer events, so a press on the HUD is no tap.
+void BuildHud(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    engine::GameObject* canvas = engine.CreateObjectWith<engine::RectTransform>("HUD");
+    canvas->AddComponent<engine::Canvas>();
+    engine.Subsystem<engine::EventSystem>();
+    BuildCoinHud(engine, *static_cast<engine::RectTransform*>(canvas->transform()));
+}
+
+void BuildPool(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    const auto& pool = engine.resources().Load<Pool>("Cutting/ObjectPool");
+    engine::GameObject* object = scene.CreateObject("ObjectPool");
+    auto* objects = object->AddComponent<PoolSystem::MVObjectsPool>();
+    for (const PoolCopies& item : pool.poolItems) {
+        engine::PrefabPtr prefab = engine.prefabs().Find(item.gameObject);
+        if (!prefab) {
+            throw std::runtime_error("CUTTING: [" + item.gameObject +
+                                     "] the pool names no template");
+        }
+        objects->poolItems.emplace_back(prefab, item.count);
+    }
+}
+
+}  // namespace
+
+void PrepareCuttingContent(engine::Engine& engine) {
+    SetTextureSource(engine);
+    RegisterSoapPrefabs(engine);
+    const auto& layers = engine.resources().Load<Layers>("Cutting/LayerMasks");
+    auto& physics = engine.Subsystem<engine::PhysicsWorld>();
+    for (auto [a, b] : layers.ignoreCollisions) {
+        physics.IgnoreLayerCollision(a, b);
+    }
+}
+
+void BuildCuttingScene(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    PrepareCuttingContent(engine);
+    const auto& layers = engine.resources().Load<Layers>("Cutting/LayerMasks");
+
+    // Managers first: everything below reaches them when it wakes.
+    engine::GameObject* managers = scene.CreateObject("Managers");
+    auto* game = managers->AddComponent<Morvane::Morvane::MorvaneGameManager>();
+    managers->AddComponent<Core::VN_CameraSystem_CameraManager>();
+    managers->AddComponent<Morvane::Morvane::Input::MorvaneInputHandler>()->gameManager = game;
+    BuildPool(scene);
+    BuildCameras(scene);
+    BuildRoom(scene);
+    BuildHud(scene);
+    game->knifeController = BuildKnife(scene, layers);
+    game->soapAddAndMergeManager = BuildSlots(scene, layers);
+}
+
+}  // namespace content
