@@ -115,7 +115,21 @@ void MVSoapController::CarryMergedSoapHome() {
         return;
     }
     float time = 2 * Data().mergeTime;
-    engine::TweenLocalPosition(*_soapTransform, Data().firstSoapSpawnPosition, time)
+    // Across the table only: the bar already stands at its height, and the knife may cut it on
+    // the way, so its rises must not be undone by this move.
+    engine::Transform& bar = *_soapTransform;
+    engine::Vec3 home = Data().firstSoapSpawnPosition;
+    engine()
+        .Subsystem<engine::TweenManager>()
+        .To(
+            [&bar] {
+                engine::Vec3 p = bar.localPosition();
+                return engine::Vec2{p.x, p.z};
+            },
+            [&bar](engine::Vec2 v) {
+                bar.set_localPosition({v.x, bar.localPosition().y, v.y});
+            },
+            engine::Vec2{home.x, home.z}, time, &bar)
         .SetEase(engine::Ease::InOutSine);
     Core::VN_CameraSystem_CameraManager::Instance()->ChangeCamera(Core::CameraCode::Main, time);
     engine()

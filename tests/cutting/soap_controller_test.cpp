@@ -163,6 +163,17 @@ TEST_F(SoapController, AMergedBarGrowsAtTheMergePointThenTravelsHome) {
         << "the narrow knife once the bar is home";
 }
 
+TEST_F(SoapController, AMergedBarCutOnItsWayHomeKeepsItsRise) {
+    MVSoapController& slot = MakeSlot(BarTemplate({2.0f, 1.5f, 1.0f}, 0.5f), 0, {2, 0, 3});
+    slot.CreateSoap(true, true, {1, 0, 1});
+    Seconds(0.6f);  // grown, now travelling home
+    CutAll(*slot.soap->singleUseSlices[0]);
+    slot.OnCutStart();
+    Seconds(1);
+    EXPECT_EQ(slot.SoapTransform()->localPosition().x, 0);
+    EXPECT_NEAR(Height(slot), 0.5f, 1e-4f) << "the next slice stands where the first stood";
+}
+
 TEST_F(SoapController, TheMergeMoveSwingsBackThenMeetsTheOthers) {
     MVSoapController& slot = MakeSlot(BarTemplate({0}, -0.1f), 0, {2, 0.5f, 0});
     slot.CreateSoap(false, false, {});
