@@ -3,6 +3,7 @@
 // this order: Awake (once, when the object is first active), OnEnable, Start (once, before
 // the first Update), Update and LateUpdate every frame, OnDisable, OnDestroy.
 
+#include <concepts>
 #include <string>
 
 #include "platform/object.h"
@@ -14,6 +15,28 @@ class Collider;
 class Engine;
 class GameObject;
 class Transform;
+
+class Component;
+
+namespace component_detail {
+// True when T's hook is still Component's own (not overridden on the way to T). A hook that
+// T overrides out of reach (privately) counts as overridden, to be safe.
+template <class T>
+concept KeepsStart = requires {
+    { &T::Start } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept KeepsUpdate = requires {
+    { &T::Update } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept KeepsLateUpdate = requires {
+    { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+constexpr unsigned char kFrameHooks = (KeepsStart<T> ? 0 : 1) | (KeepsUpdate<T> ? 0 : 2) |
+                                      (KeepsLateUpdate<T> ? 0 : 4);
+}  // namespace component_detail
 
 class Component : public Object {
   public:
@@ -64,6 +87,10 @@ class Component : public Object {
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable yet
     bool _destroyRequested = false;
+    // Which of Start, Update and LateUpdate the class overrides (bits 1, 2, 4): the engine
+    // visits only components that have something to run, so thousands of colliders, bodies and
+    // renderers cost a frame nothing. Unknown (all set) for components not added by type.
+    unsigned char _frameHooks = 7;
     int _updateSlot = -1;
 };
 

@@ -260,6 +260,10 @@ void Engine::RunStarts() {
         if (c && !c->_started && c->isActiveAndEnabled()) {
             c->_started = true;
             c->Start();
+            // Nothing more to run every frame: leave the list (Start may have destroyed it).
+            if ((c->_frameHooks & 6) == 0 && _updateList[i] == c) {
+                UnregisterFromUpdate(*c);
+            }
         }
     }
 }

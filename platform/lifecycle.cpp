@@ -13,7 +13,9 @@ void Lifecycle::EnableComponent(Component& c) {
     }
     if (!c._awoken) {
         c._awoken = true;
-        object.engine().RegisterForUpdate(c);
+        if (c._frameHooks != 0) {
+            object.engine().RegisterForUpdate(c);
+        }
         c.Awake();
     }
     // Awake may have switched the component or its object off.
