@@ -202,6 +202,7 @@ void PhysicsWorld::RebuildFresh(std::uint32_t s) {
 void PhysicsWorld::LeaveGrid(std::uint32_t s) {
     _solids.Remove(s);
     _triggers.Remove(s);
+    _asleep.Remove(s);
 }
 
 void PhysicsWorld::MarkMoved(std::uint32_t s) {
@@ -236,6 +237,12 @@ void PhysicsWorld::Refile(std::uint32_t s) {
     }
     LeaveDynamic(s);
     SpatialGrid& grid = GridOf(slot);
+    // A body that changed mode or fell asleep moves from one grid to another.
+    for (SpatialGrid* other : {&_solids, &_triggers, &_asleep}) {
+        if (other != &grid) {
+            other->Remove(s);
+        }
+    }
     if (!grid.Contains(s)) {
         grid.Insert(s, slot.box);
     }
@@ -328,6 +335,7 @@ void PhysicsWorld::BodyModeChanged(Rigidbody& body) {
             SleepBody(b);
         }
         for (std::uint32_t s : _bodies[b].colliders) {
+            Refile(s);
             MarkMoved(s);
         }
         return;
@@ -393,7 +401,7 @@ void PhysicsWorld::SleepBody(int b) {
 void PhysicsWorld::WakeSleepersNear(const Aabb& box) {
     std::vector<int> sleepers;
     // Only solid colliders rest on anything.
-    _solids.Query(box.Expanded(4 * _settings.contactSkin), [&](std::uint32_t s) {
+    _asleep.Query(box.Expanded(4 * _settings.contactSkin), [&](std::uint32_t s) {
         int body = _colliders[s].body;
         if (IsDynamicBody(body) && !IsAwake(body)) {
             sleepers.push_back(body);
@@ -424,6 +432,7 @@ void PhysicsWorld::Collect(const Shape& query, LayerMask mask, QueryTriggers tri
         }
     };
     _solids.Query(box, consider);
+    _asleep.Query(box, consider);
     if (triggers == QueryTriggers::Collide) {
         _triggers.Query(box, consider);
     }

@@ -64,6 +64,7 @@ class PhysicsWorld {
     void set_cellSize(float value) {
         _solids.SetCellSize(value);
         _triggers.SetCellSize(value);
+        _asleep.SetCellSize(value);
     }
     // Colliders on ignored layer pairs neither block each other nor report overlaps.
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -158,9 +159,11 @@ class PhysicsWorld {
     void RebuildShape(std::uint32_t slot, const Pose& pose);
     // Rebuilds from the transform now, bypassing the pass's cached parent poses.
     void RebuildFresh(std::uint32_t slot);
-    SpatialGrid& GridOf(const ColliderSlot& slot) { return slot.trigger ? _triggers : _solids; }
+    SpatialGrid& GridOf(const ColliderSlot& slot) {
+        return slot.trigger ? _triggers : IsDynamicBody(slot.body) ? _asleep : _solids;
+    }
     bool InGrid(std::uint32_t slot) const {
-        return _solids.Contains(slot) || _triggers.Contains(slot);
+        return _solids.Contains(slot) || _triggers.Contains(slot) || _asleep.Contains(slot);
     }
     void LeaveGrid(std::uint32_t slot);
     void MarkMoved(std::uint32_t slot);
@@ -203,9 +206,12 @@ class PhysicsWorld {
     std::uint32_t _layerCollides[32];
     bool _allLayersCollide = true;
     // Colliders at rest (no body, kinematic or asleep), triggers apart: most moving colliders
-    // look only for triggers, and those are few.
+    // look only for triggers, and those are few. Sleeping dynamic bodies are filed apart too:
+    // they hold nothing up, so falling bodies never need to look at them, however many lie
+    // around.
     SpatialGrid _solids;
     SpatialGrid _triggers;
+    SpatialGrid _asleep;
     PoseCache _poses;
 
     std::vector<ColliderSlot> _colliders;

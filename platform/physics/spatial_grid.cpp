@@ -177,11 +177,19 @@ void SpatialGrid::Unfile(std::uint32_t item) {
         auto& bucket = _buckets[static_cast<std::size_t>(it.bucket)];
         _items[take(bucket, it.bucketIndex)].bucketIndex = it.bucketIndex;
         --_levelCounts[it.level];
-        _levelBoundsStale[it.level] = true;
     }
     _items[take(_filed, it.filedIndex)].filedIndex = it.filedIndex;
     it.filedIndex = -1;
-    _boundsStale = true;
+    // The bounds still cover every item left, only more loosely; they are made tight again
+    // once as many items have left as are filed, so a query never pays for a whole pass
+    // after each of many removals.
+    if (++_removalsSinceBounds > _filed.size()) {
+        _removalsSinceBounds = 0;
+        _boundsStale = true;
+        for (bool& stale : _levelBoundsStale) {
+            stale = true;
+        }
+    }
 }
 
 void SpatialGrid::RecomputeBounds(int level) const {

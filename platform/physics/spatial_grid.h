@@ -137,11 +137,12 @@ class SpatialGrid {
     std::vector<std::uint32_t> _oversized;
     int _levelCounts[kLevels] = {};
     // Covers every item of a level: grown as items come, recomputed when the next query needs
-    // it after items left.
+    // it after as many items left as are filed.
     mutable Aabb _levelBounds[kLevels];
     mutable bool _levelBoundsStale[kLevels] = {};
     mutable Aabb _bounds;
     mutable bool _boundsStale = false;
+    std::size_t _removalsSinceBounds = 0;
     std::vector<Slot> _table;  // open addressing, a power of two long
     std::vector<std::vector<std::uint32_t>> _buckets;
     std::vector<std::uint64_t> _occupied;  // a bit per hash of every cell in the table

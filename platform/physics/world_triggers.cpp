@@ -62,9 +62,10 @@ void PhysicsWorld::FindTriggerPairs() {
         _triggers.Query(path, pairWith);
         if (mover.trigger) {
             _solids.Query(path, pairWith);
+            _asleep.Query(path, pairWith);
         } else if (IsSolid(mover)) {
             // A static collider that moved may push into, or stop holding up, a sleeper.
-            _solids.Query(path, [&](std::uint32_t o) {
+            _asleep.Query(path, [&](std::uint32_t o) {
                 const ColliderSlot& other = _colliders[o];
                 if (IsDynamicBody(other.body) && !other.trigger) {
                     _wakes.push_back(other.body);
