@@ -109,6 +109,13 @@ void ReadAsset(const engine::AssetReader& reader, Layers& out) {
     }
 }
 
+void ReadAsset(const engine::AssetReader& reader, Physics& out) {
+    out.sleepDelay = reader.Float("sleepDelay");
+    if (!(out.sleepDelay >= 0)) {
+        reader.Fail("sleepDelay", "must be 0 or more");
+    }
+}
+
 void ReadAsset(const engine::AssetReader& reader, PoolCopies& out) {
     out.gameObject = reader.String("gameObject");
     out.count = reader.Int("count");

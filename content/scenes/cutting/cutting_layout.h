@@ -1,7 +1,7 @@
 #pragma once
 // The authored placement of the cutting scene's parts, read from the "Cutting/..." assets:
 // the knife's points and colliders, the slots and their pass triggers, the cameras, the
-// scene's layers and the pool's copies.
+// scene's layers and physics, and the pool's copies.
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +67,11 @@ struct Layers {
     std::vector<std::pair<int, int>> ignoreCollisions;
 };
 
+// The scene's physics: cut pieces lie still the moment they land, so they may sleep soon.
+struct Physics {
+    float sleepDelay = 0.25f;  // seconds a body must lie still before it sleeps
+};
+
 struct PoolCopies {
     std::string gameObject;  // prefab name
     int count = 0;
@@ -84,6 +89,7 @@ void ReadAsset(const engine::AssetReader& reader, Slots& out);
 void ReadAsset(const engine::AssetReader& reader, CameraPlacement& out);
 void ReadAsset(const engine::AssetReader& reader, Cameras& out);
 void ReadAsset(const engine::AssetReader& reader, Layers& out);
+void ReadAsset(const engine::AssetReader& reader, Physics& out);
 void ReadAsset(const engine::AssetReader& reader, PoolCopies& out);
 void ReadAsset(const engine::AssetReader& reader, Pool& out);
 

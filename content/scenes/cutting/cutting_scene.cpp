@@ -74,6 +74,8 @@ void PrepareCuttingContent(engine::Engine& engine) {
     RegisterSoapPrefabs(engine);
     const auto& layers = engine.resources().Load<Layers>("Cutting/LayerMasks");
     auto& physics = engine.Subsystem<engine::PhysicsWorld>();
+    physics.settings().sleepDelay = engine.resources().Load<Physics>("Cutting/Physics").sleepDelay;
+
     for (auto [a, b] : layers.ignoreCollisions) {
         physics.IgnoreLayerCollision(a, b);
     }

@@ -89,13 +89,16 @@ void BuildPieces(engine::GameObject& slice, const std::vector<SlicePiece>& piece
         auto* renderer = object->AddComponent<engine::MeshRenderer>();
         renderer->set_sharedMaterials(piece.mesh->subMeshCount() == 2 ? parts.twoSided
                                                                       : parts.inside);
+        // The collider before the body: a slice switched off then lets go of its collider
+        // while the body still holds it, so for no moment is it static ground that the fallen
+        // pieces around it would wake up from.
+        auto* box = object->AddComponent<engine::BoxCollider>();
+        box->set_size(piece.layout.size);
         auto* body = object->AddComponent<engine::Rigidbody>();
         body->set_isKinematic(true);
         body->set_mass(kPieceMass);
         body->set_drag(kPieceDrag);
         body->set_angularDrag(kPieceAngularDrag);
-        auto* box = object->AddComponent<engine::BoxCollider>();
-        box->set_size(piece.layout.size);
         parent.soapPiecesRigidbodies.emplace_back(body);
         parent.soapPiecesColliders.emplace_back(box);
         if (renderers) {
