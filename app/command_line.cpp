@@ -17,6 +17,12 @@ std::string UsageText() {
            "       morvane [--data-dir DIR] save dump [FOLDER|FILE]   print save records as JSON\n"
            "       morvane [--data-dir DIR] save check [FOLDER|FILE]  say which saves are ok,\n"
            "                                          missing or damaged (status 1 on damage)\n"
+           "       morvane simulate --seconds S [--taps-per-second R] [--buy none|greedy]\n"
+           "                        [--seed N] [--data-dir DIR] [--json]\n"
+           "                          play the cutting game headless for S simulated seconds,\n"
+           "                          tapping R times a second and buying the cheapest\n"
+           "                          upgrade it can (greedy); prints each purchase and a\n"
+           "                          summary, continuing the saves of DIR\n"
            "\n"
            "Options:\n"
            "  --help             show this text and exit\n"
@@ -60,7 +66,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (const std::string* v = value("a file name")) {
                 line.screenshot = *v;
             }
-        } else if (arg == "--taps-per-second") {
+        } else if (arg == "--taps-per-second" && !line.simulate) {
             const std::string* v = value("a rate");
             float rate = 0;
             if (v && (!ParseNumber(*v, rate) || rate <= 0)) {
@@ -80,6 +86,30 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (v && !ParseNumber(*v, line.seed)) {
                 line.error = "--seed needs a whole number, not '" + *v + "'";
             }
+        } else if (arg == "simulate" && !line.simulate) {
+            line.simulate = SimulateCommand{};
+        } else if (line.simulate && arg == "--seconds") {
+            const std::string* v = value("a number of seconds");
+            if (v && (!ParseNumber(*v, line.simulate->seconds) || !(line.simulate->seconds > 0))) {
+                line.error = "--seconds needs a number of seconds above 0, not '" + *v + "'";
+            }
+        } else if (line.simulate && arg == "--taps-per-second") {
+            const std::string* v = value("a rate");
+            if (v && (!ParseNumber(*v, line.simulate->tapsPerSecond) ||
+                      line.simulate->tapsPerSecond < 0)) {
+                line.error = "--taps-per-second needs a rate of 0 or more, not '" + *v + "'";
+            }
+        } else if (line.simulate && arg == "--buy") {
+            const std::string* v = value("none or greedy");
+            if (v && *v == "greedy") {
+                line.simulate->buy = BuyPolicy::Greedy;
+            } else if (v && *v == "none") {
+                line.simulate->buy = BuyPolicy::None;
+            } else if (v) {
+                line.error = "--buy needs none or greedy, not '" + *v + "'";
+            }
+        } else if (line.simulate && arg == "--json") {
+            line.simulate->json = true;
         } else if (arg == "save" && !line.save) {
             if (i + 1 >= args.size() || (args[i + 1] != "dump" && args[i + 1] != "check")) {
                 line.error = "save needs 'dump' or 'check'";
@@ -95,6 +125,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (!line.error.empty()) {
             break;
         }
+    }
+    if (line.error.empty() && line.simulate && !(line.simulate->seconds > 0)) {
+        line.error = "simulate needs --seconds";
     }
     return line;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/save_commands.h"
+#include "app/simulate_command.h"
 
 namespace app {
 
@@ -22,8 +23,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::uint64_t seed = 1;
     bool trace = false;
-    std::optional<SaveCommand> save;  // `save dump|check [PATH]`
-    std::string error;                // non-empty when the arguments could not be understood
+    std::optional<SaveCommand> save;          // `save dump|check [PATH]`
+    std::optional<SimulateCommand> simulate;  // `simulate --seconds S ...`
+    std::string error;  // non-empty when the arguments could not be understood
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

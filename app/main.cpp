@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/save_commands.h"
+#include "app/simulate_command.h"
 #include "app/tap_script.h"
 #include "content/scenes.h"
 #include "foundation/saves/main_user_data_saver.h"
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
     try {
         if (line.save) {
             return app::RunSaveCommand(*line.save, line.dataDir, std::cout, std::cerr);
+        }
+        if (line.simulate) {
+            return app::RunSimulateCommand(*line.simulate, line.seed, line.dataDir, std::cout);
         }
         return RunGame(line);
     } catch (const std::exception& error) {

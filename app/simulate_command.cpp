@@ -1,0 +1,101 @@
+#include "app/simulate_command.h"
+
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+namespace {
+
+std::string Levels(const std::vector<int>& bars) {
+    std::string text;
+    for (int level : bars) {
+        text += (text.empty() ? "" : " ") + std::to_string(level);
+    }
+    return text.empty() ? "none" : text;
+}
+
+void PrintPurchase(std::ostream& out, const Purchase& p) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%10.2f s  buy %-8s  cost %-9d  money after %d\n", p.time,
+                  Morvane::NameOf(p.type).c_str(), p.cost, p.moneyAfter);
+    out << line;
+}
+
+void PrintSummary(std::ostream& out, const SimulationSummary& s) {
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "simulated     %.1f s in %.2f s of wall time (%.0f simulated seconds per wall "
+                  "second), %d frames\n",
+                  s.simulatedSeconds, s.wallSeconds, s.SimulatedPerWallSecond(), s.frames);
+    out << line;
+    out << "coins earned  " << s.coinsEarned << " from " << s.piecesCut << " pieces\n";
+    out << "spent         " << s.spent << "\n";
+    out << "money         " << s.money << " (at the start " << s.moneyAtStart << ")\n";
+    out << "upgrades     ";
+    for (int type = 0; type < 4; ++type) {
+        out << " " << Morvane::NameOf(static_cast<Morvane::UpgradeType>(type)) << " "
+            << s.counts[static_cast<std::size_t>(type)];
+    }
+    out << "\nbars          " << Levels(s.bars) << " (at the start " << Levels(s.barsAtStart)
+        << ")\n";
+}
+
+nlohmann::json ToJson(const Purchase& p) {
+    return {{"time", p.time},
+            {"upgrade", Morvane::NameOf(p.type)},
+            {"cost", p.cost},
+            {"moneyAfter", p.moneyAfter}};
+}
+
+nlohmann::json ToJson(const SimulationSummary& s) {
+    nlohmann::json counts;
+    for (int type = 0; type < 4; ++type) {
+        counts[Morvane::NameOf(static_cast<Morvane::UpgradeType>(type))] =
+            s.counts[static_cast<std::size_t>(type)];
+    }
+    return {{"coinsEarned", s.coinsEarned},
+            {"piecesCut", s.piecesCut},
+            {"spent", s.spent},
+            {"moneyAtStart", s.moneyAtStart},
+            {"money", s.money},
+            {"upgrades", counts},
+            {"barsAtStart", s.barsAtStart},
+            {"bars", s.bars},
+            {"frames", s.frames},
+            {"simulatedSeconds", s.simulatedSeconds},
+            {"wallSeconds", s.wallSeconds},
+            {"simulatedSecondsPerWallSecond", s.SimulatedPerWallSecond()}};
+}
+
+}  // namespace
+
+int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
+                       const std::optional<std::filesystem::path>& dataDir, std::ostream& out) {
+    SimulationOptions options;
+    options.seconds = command.seconds;
+    options.tapsPerSecond = command.tapsPerSecond;
+    options.buy = command.buy;
+    options.seed = seed;
+    options.dataDir = dataDir;
+    Simulation simulation(options);
+    nlohmann::json purchases = nlohmann::json::array();
+    SimulationSummary summary = simulation.Run([&](const Purchase& p) {
+        if (command.json) {
+            purchases.push_back(ToJson(p));
+        } else {
+            PrintPurchase(out, p);
+        }
+    });
+    if (command.json) {
+        out << nlohmann::json{{"purchases", purchases}, {"summary", ToJson(summary)}}.dump(2)
+            << "\n";
+    } else {
+        PrintSummary(out, summary);
+    }
+    return 0;
+}
+
+}  // namespace app

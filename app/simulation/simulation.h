@@ -1,0 +1,89 @@
+#pragma once
+// The cutting game played headless for a given time: taps at a steady rate, a buying policy,
+// a seed and a save folder (the player's, or its own), at the fixed frame step. It reports
+// every purchase and, at the end, the money, the upgrades and the bars. Balancing runs and
+// benchmarks use it; `morvane simulate` prints it.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "economy/upgrade_type.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+enum class BuyPolicy { None, Greedy };
+
+struct SimulationOptions {
+    float seconds = 60;       // simulated play time
+    float tapsPerSecond = 0;  // taps on the table, evenly spaced
+    BuyPolicy buy = BuyPolicy::None;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> dataDir;  // empty: the player's save folder
+};
+
+struct Purchase {
+    float time = 0;  // simulated seconds since the start
+    Morvane::UpgradeType type = Morvane::UpgradeType::Speed;
+    std::int32_t cost = 0;
+    std::int32_t moneyAfter = 0;
+};
+
+struct SimulationSummary {
+    std::int64_t coinsEarned = 0;  // what the pieces paid during the run
+    std::int64_t piecesCut = 0;
+    std::int64_t spent = 0;
+    std::int32_t moneyAtStart = 0;
+    std::int32_t money = 0;  // banked and pending, once the coins in flight have landed
+    std::array<std::int32_t, 4> counts{};  // by UpgradeType
+    std::vector<int> barsAtStart;          // levels of the bars standing, slot by slot
+    std::vector<int> bars;
+    int frames = 0;
+    float simulatedSeconds = 0;
+    double wallSeconds = 0;
+    double SimulatedPerWallSecond() const {
+        return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0;
+    }
+};
+
+class Simulation {
+  public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit Simulation(SimulationOptions options);
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    // Plays the whole time; `onPurchase` hears each purchase as it is made.
+    SimulationSummary Run(const std::function<void(const Purchase&)>& onPurchase = {});
+    // Plays `frames` more frames (after Start); for drivers that pace themselves.
+    void Advance(int frames);
+    // Loads the scene and runs its first frame.
+    void Start();
+    // Lets the coins in flight land (the knife held still), then tells the totals.
+    SimulationSummary Finish();
+
+    engine::Engine& game() { return *_game; }
+
+  private:
+    class Player;
+    void ScheduleTaps();
+    void BuyIfDue();
+
+    SimulationOptions _options;
+    std::unique_ptr<engine::Engine> _game;
+    std::unique_ptr<Player> _player;
+    std::function<void(const Purchase&)> _onPurchase;
+    SimulationSummary _summary;
+    int _frame = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "app/run_binary.h"
+
+namespace {
+
+using testing_support::RunMorvane;
+
+TEST(SimulateCommand, RefusesWhatItCannotPlay) {
+    for (const char* arguments : {"simulate", "simulate --seconds 0", "simulate --seconds ten",
+                                  "simulate --seconds 5 --buy all",
+                                  "simulate --seconds 5 --taps-per-second -1", "--seconds 5"}) {
+        auto run = RunMorvane(arguments);
+        EXPECT_EQ(run.status, 2) << arguments << "\n" << run.output;
+    }
+}
+
+TEST(SimulateCommand, PrintsPurchasesAndASummaryAndContinuesItsSaves) {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvane-simulate-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::string dir = " --data-dir '" + folder.string() + "'";
+    auto run = RunMorvane("simulate --seconds 40 --taps-per-second 3 --buy greedy --json" + dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    nlohmann::json out = nlohmann::json::parse(run.output.substr(run.output.find('{')));
+    ASSERT_FALSE(out["purchases"].empty());
+    EXPECT_TRUE(out["purchases"][0].contains("upgrade"));
+    const auto& summary = out["summary"];
+    EXPECT_EQ(summary["frames"], 40 * 60);
+    EXPECT_EQ(summary["coinsEarned"].get<long>(),
+              summary["money"].get<long>() + summary["spent"].get<long>());
+    EXPECT_GT(summary["simulatedSecondsPerWallSecond"].get<double>(), 0);
+
+    auto again = RunMorvane("simulate --seconds 1" + dir);
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_NE(again.output.find("money         "), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("(at the start " + std::to_string(summary["money"].get<int>())),
+              std::string::npos)
+        << again.output;
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
