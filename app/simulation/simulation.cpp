@@ -11,6 +11,7 @@
 #include "economy/add_manager/mv_soap_add_and_merge_manager.h"
 #include "economy/coin_manager.h"
 #include "economy/morvane_data.h"
+#include "economy/upgrade_button.h"
 #include "foundation/events/coin_events.h"
 #include "foundation/saves/main_user_data_saver.h"
 #include "platform/backends/headless/headless_backend.h"
@@ -58,8 +59,8 @@ std::int32_t Money() {
 
 }  // namespace
 
-// What the player does and sees: hears the pieces pay, and buys as the upgrade buttons would
-// let them, following the add and merge states the slots report.
+// What the player does and sees: hears the pieces pay, and buys as a player does, by clicking
+// the HUD's buttons that are not greyed out.
 class Simulation::Player {
   public:
     Player() { Core::Events::VN_Events_Coin_CoinCollectEvent::Subscribe(this, &Player::OnCollect); }
@@ -73,47 +74,49 @@ class Simulation::Player {
         earned += coins;
         ++pieces;
     }
-    void Watch(MVSoapAddAndMergeManager& slots) {
-        slots.enableDisableAdd = [this](bool on) { addOn = on; };
-        slots.enableDisableMerge = [this](bool on) { mergeOn = on; };
-        addOn = slots.activeSoapCount() != MVSoapAddAndMergeManager::kMergeCount;
-        mergeOn = !addOn;
-    }
-    // Whether the upgrade's button would take a purchase now.
-    bool CanBuy(UpgradeType type) const {
-        auto* upgrade = MorvaneDataSo::GetUpgradeDataByType(type);
-        if (upgrade->UpgradeMaxed()) {
-            return false;
+    void FindButtons(engine::Engine& game) {
+        for (Morvane::UpgradeButton* button : game.FindObjectsOfType<Morvane::UpgradeButton>()) {
+            buttons[static_cast<std::size_t>(button->type)] = button;
         }
-        if (type == UpgradeType::Quantity) {
-            return addOn;
+    }
+    // Whether a click on the upgrade's button would buy: it is not greyed out, not maxed, and,
+    // for a merge, four bars of one level stand (not while a merge is under way).
+    bool CanBuy(UpgradeType type) const {
+        Morvane::UpgradeButton* button = buttons[static_cast<std::size_t>(type)].get();
+        if (!button || !button->button || !button->button->interactable() ||
+            MorvaneDataSo::GetUpgradeDataByType(type)->UpgradeMaxed()) {
+            return false;
         }
         if (type == UpgradeType::Merge) {
             std::vector<int> set;
             MVSoapAddAndMergeManager* slots = Slots();
-            return mergeOn && slots && slots->CheckMergeOption(set);
+            return slots && slots->CheckMergeOption(set);
         }
         return true;
     }
-    // The cheapest upgrade that can be bought and paid; nothing when there is none.
+    // The cheapest upgrade that can be bought; nothing when there is none.
     std::optional<UpgradeType> Cheapest() const {
-        auto* coins = Core::VN_Coinsystem_CoinManager::Instance();
         std::optional<UpgradeType> best;
         std::int32_t bestCost = 0;
         for (UpgradeType type : kUpgrades) {
-            std::int32_t cost = MorvaneDataSo::GetUpgradeDataByType(type)->IntUpgradeCost();
-            if (CanBuy(type) && cost >= 0 && coins->HasCoins(cost) && (!best || cost < bestCost)) {
+            if (!CanBuy(type)) {
+                continue;
+            }
+            std::int32_t cost = buttons[static_cast<std::size_t>(type)]->UpgradeCost();
+            if (!best || cost < bestCost) {
                 best = type;
                 bestCost = cost;
             }
         }
         return best;
     }
+    Morvane::UpgradeButton* Button(UpgradeType type) const {
+        return buttons[static_cast<std::size_t>(type)].get();
+    }
 
     std::int64_t earned = 0;
     std::int64_t pieces = 0;
-    bool addOn = true;
-    bool mergeOn = false;
+    std::array<engine::Ref<Morvane::UpgradeButton>, 4> buttons;
 };
 
 Simulation::Simulation(SimulationOptions options) : _options(std::move(options)) {
@@ -135,9 +138,7 @@ void Simulation::Start() {
     _game->Step(kFrame);  // the load, at the end of the frame
     _player = std::make_unique<Player>();
     _game->Step(kFrame);  // the scene's first frame: the slots come back from the counts
-    if (MVSoapAddAndMergeManager* slots = Slots()) {
-        _player->Watch(*slots);
-    }
+    _player->FindButtons(*_game);
     _summary.moneyAtStart = Money();
     _summary.barsAtStart = BarLevels();
     ScheduleTaps();
@@ -168,11 +169,11 @@ void Simulation::BuyIfDue() {
     if (!type) {
         return;
     }
-    auto* upgrade = MorvaneDataSo::GetUpgradeDataByType(*type);
-    std::int32_t cost = upgrade->IntUpgradeCost();
-    // As the upgrade button does: pay, then buy.
-    Core::VN_Coinsystem_CoinManager::Instance()->ReduceCoins(cost, true);
-    upgrade->Upgrade();
+    Morvane::UpgradeButton* button = _player->Button(*type);
+    std::int32_t cost = button->UpgradeCost();
+    if (button->TryPurchase() != Morvane::PurchaseOutcome::Bought) {
+        return;
+    }
     _summary.spent += cost;
     if (_onPurchase) {
         _onPurchase(Purchase{static_cast<float>(_frame) * kFrame, *type, cost, Money()});

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "content/geometry/textures.h"
-#include "content/hud/coin_hud.h"
+#include "content/hud/cutting_hud.h"
 #include "content/scenes/cutting/camera_rig.h"
 #include "content/scenes/cutting/cutting_layout.h"
 #include "content/scenes/cutting/knife_rig.h"
@@ -43,13 +43,14 @@ void SetTextureSource(engine::Engine& engine) {
     });
 }
 
-// The HUD's money over the table, and the UI's pointer events, so a press on the HUD is no tap.
-void BuildHud(engine::Scene& scene) {
+// The HUD over the table (money, upgrade buttons), and the UI's pointer events, so a press on
+// the HUD is no tap.
+CuttingHud BuildHud(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     engine::GameObject* canvas = engine.CreateObjectWith<engine::RectTransform>("HUD");
     canvas->AddComponent<engine::Canvas>();
     engine.Subsystem<engine::EventSystem>();
-    BuildCoinHud(engine, *static_cast<engine::RectTransform*>(canvas->transform()));
+    return BuildCuttingHud(engine, *static_cast<engine::RectTransform*>(canvas->transform()));
 }
 
 void BuildPool(engine::Scene& scene) {
@@ -94,9 +95,11 @@ void BuildCuttingScene(engine::Scene& scene) {
     BuildPool(scene);
     BuildCameras(scene);
     BuildRoom(scene);
-    BuildHud(scene);
+    CuttingHud hud = BuildHud(scene);
     game->knifeController = BuildKnife(scene, layers);
-    game->soapAddAndMergeManager = BuildSlots(scene, layers);
+    auto* slots = BuildSlots(scene, layers);
+    game->soapAddAndMergeManager = slots;
+    hud.controller->ListenTo(slots->enableDisableAdd, slots->enableDisableMerge);
 }
 
 }  // namespace content
