@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/box_faces.h"
+
 namespace content::geometry {
 
 namespace {
 
-// One side of a block: its outward normal and the in-plane axes along which u and v grow.
-// Cross(vAxis, uAxis) == normal keeps the triangles clockwise seen from outside.
-struct Face {
-    Vec3 normal, uAxis, vAxis;
-};
-constexpr Face kFaces[6] = {
-    {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-    {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
-};
+using Face = engine::BoxFace;
+constexpr const auto& kFaces = engine::kBoxFaces;
 
 // Grid stops from -half to half: dense across a rounded end, at most `cell` apart between.
 std::vector<float> Stops(float half, float radius, int segments, float cell, bool roundLow,

@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/box_faces.h"
+
 namespace engine {
 
 namespace {
 
-// One side of a box: its outward normal and the in-plane axes along which u and v grow.
-// Cross(vAxis, uAxis) == normal keeps the triangles clockwise seen from outside.
-struct Face {
-    Vec3 normal, uAxis, vAxis;
-};
-constexpr Face kFaces[6] = {
-    {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-    {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
-};
+using Face = engine::BoxFace;
+constexpr const auto& kFaces = engine::kBoxFaces;
 
 float Component(Vec3 v, Vec3 axis) {
     return std::fabs(Dot(v, axis));
