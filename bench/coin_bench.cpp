@@ -9,6 +9,7 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "bench/bench_folder.h"
 #include "content/hud/coin_hud.h"
 #include "economy/abbreviation_utility.h"
 #include "economy/text_counter.h"
@@ -24,9 +25,7 @@ namespace fs = std::filesystem;
 // The HUD's money on a running engine whose save folder is temporary: every hand-over saves.
 class CoinBenchGame {
   public:
-    CoinBenchGame()
-        : _folder(fs::temp_directory_path() / ("morvane-coin-bench-" + std::to_string(::getpid()))),
-          game(Options(_folder)) {
+    CoinBenchGame() : _folder("coin-bench"), game(_folder.Options()) {
         Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
         engine::GameObject* cameraObject = game.CreateObject("Main Camera");
         cameraObject->set_tag(engine::Camera::kMainCameraTag);
@@ -39,19 +38,10 @@ class CoinBenchGame {
             content::BuildCoinHud(game, *static_cast<engine::RectTransform*>(canvas->transform()));
         game.Step(1.0f / 60);
     }
-    ~CoinBenchGame() {
-        std::error_code ignored;
-        fs::remove_all(_folder, ignored);
-    }
     int Icons() const { return static_cast<int>(hud.counterRect->gameObject()->children().size()); }
 
   private:
-    static engine::EngineOptions Options(const fs::path& folder) {
-        engine::EngineOptions options;
-        options.dataDir = folder;
-        return options;
-    }
-    fs::path _folder;
+    bench_support::BenchFolder _folder;
 
   public:
     engine::Engine game;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/simulation/simulation.h"
+#include "bench/bench_folder.h"
 #include "content/scenes.h"
 #include "content/scenes/cutting/cutting_scene.h"
 #include "cutting/morvane_game_manager.h"
@@ -27,16 +28,9 @@ using Morvane::UpgradeType;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-fs::path BenchFolder(const char* name) {
-    fs::path folder = fs::temp_directory_path() /
-                      (std::string("morvane-") + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    return folder;
-}
-
 class CuttingAtItsHeaviest {
   public:
-    CuttingAtItsHeaviest() : _folder(BenchFolder("cutting-bench")), game(Options(_folder)) {
+    CuttingAtItsHeaviest() : _folder("cutting-bench"), game(_folder.Options()) {
         Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
         MorvaneDataSo::GetUpgradeDataByType(UpgradeType::Quantity)->SetUpgradeCount(12);
         MorvaneDataSo::GetUpgradeDataByType(UpgradeType::Merge)->SetUpgradeCount(3);
@@ -46,10 +40,6 @@ class CuttingAtItsHeaviest {
         game.scenes().LoadScene(content::kCuttingScene);
         game.Step(kFrame);
         collect = game.FindObjectOfType<Core::VN_Coinsystem_CoinCollectUi>();
-    }
-    ~CuttingAtItsHeaviest() {
-        std::error_code ignored;
-        fs::remove_all(_folder, ignored);
     }
     // A frame with the finger's speed-up kept on and enough collects to keep the coin
     // flights at their limit beside the pieces' own.
@@ -64,12 +54,7 @@ class CuttingAtItsHeaviest {
     static constexpr int kExtraCollects = 40;
 
   private:
-    static engine::EngineOptions Options(const fs::path& folder) {
-        engine::EngineOptions options;
-        options.dataDir = folder;
-        return options;
-    }
-    fs::path _folder;
+    bench_support::BenchFolder _folder;
 
   public:
     engine::Engine game;
@@ -102,12 +87,12 @@ BENCHMARK(BM_CuttingFrameAtHeaviestLoad)->Iterations(6000)->Unit(benchmark::kMic
 void BM_GreedyHour(benchmark::State& state) {
     double perWall = 0;
     for (auto _ : state) {
-        fs::path folder = BenchFolder("greedy-bench");
+        bench_support::BenchFolder folder("greedy-bench");
         app::SimulationOptions options;
         options.seconds = 3600;
         options.tapsPerSecond = 3;
         options.buy = app::BuyPolicy::Greedy;
-        options.dataDir = folder;
+        options.dataDir = folder.path();
         app::Simulation simulation(options);
         app::SimulationSummary summary = simulation.Run();
         perWall = summary.SimulatedPerWallSecond();
@@ -115,7 +100,6 @@ void BM_GreedyHour(benchmark::State& state) {
         state.counters["bars"] = static_cast<double>(summary.bars.size());
         state.counters["top level"] =
             summary.bars.empty() ? 0 : static_cast<double>(summary.bars.front());
-        fs::remove_all(folder);
     }
     state.counters["simulated s per wall s"] = perWall;
 }

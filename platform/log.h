@@ -45,7 +45,7 @@ class Capture {
     friend void Write(Level, std::string_view);
     std::vector<Line> _lines;
     bool _passThrough;
-    Capture* _outer;
+    Capture* _outer = nullptr;
 };
 
 }  // namespace engine::log

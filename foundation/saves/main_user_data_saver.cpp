@@ -34,6 +34,8 @@ void VN_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion(bool delet
 void VN_GameManagement_MainUserDataSaver::DeleteSaveFiles() {
     engine::Engine::Current().preferences().DeleteAll();
     std::filesystem::path folder = ApplicationDataPathProvider::Path();
+    // A save still on its way would bring its file back after the wipe.
+    VN_SavingSystem_SaveUtility::DiscardPendingWrites();
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     if (error) {

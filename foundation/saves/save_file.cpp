@@ -40,6 +40,10 @@ SaveFileStatus ReadRecordFile(const std::filesystem::path& path, Serializable& r
     return SaveFileStatus::Loaded;
 }
 
+void DecodeRecordBytes(const std::string& bytes, Serializable& record) {
+    DecodeRecordInto(bytes, record);
+}
+
 void WriteRecordFile(const std::filesystem::path& path, const Serializable& record) {
     if (!engine::WriteFileAtomically(path, EncodeRecord(record))) {
         throw SaveWriteError("SAVES: [" + path.string() + "] could not be written");

@@ -23,6 +23,8 @@ class SaveWriteError : public std::runtime_error {
 // path + ".corrupt" (replacing an older one) so the evidence survives and the next save starts
 // clean, the error is logged with the path, and `record` must be reset by the caller.
 SaveFileStatus ReadRecordFile(const std::filesystem::path& path, Serializable& record);
+// The same, for bytes that are not in the file yet (a write still on its way to disk).
+void DecodeRecordBytes(const std::string& bytes, Serializable& record);
 
 // Writes the record to a temporary file beside `path`, flushes it and renames it over `path`,
 // so a crash leaves the old record or the new one, never half of one. Throws SaveWriteError.

@@ -40,6 +40,8 @@ class Graphic : public Component {
     void Update() override;
 
   private:
+    friend class GraphicRegistry;
+    int _registryIndex = -1;  // where the registry holds it; -1 when it is not there
     mutable RectTransform* _rectTransform = nullptr;
     mutable bool _rectTransformLooked = false;
     Color _color = Color::White();

@@ -7,13 +7,27 @@
 namespace engine {
 
 void GraphicRegistry::Add(Graphic* graphic) {
-    if (std::find(_graphics.begin(), _graphics.end(), graphic) == _graphics.end()) {
-        _graphics.emplace_back(graphic);
+    if (graphic->_registryIndex >= 0) {
+        return;
     }
+    graphic->_registryIndex = static_cast<int>(_graphics.size());
+    _graphics.emplace_back(graphic);
 }
 
 void GraphicRegistry::Remove(Graphic* graphic) {
-    std::erase_if(_graphics, [graphic](const Ref<Graphic>& g) { return !g || g.get() == graphic; });
+    int index = graphic->_registryIndex;
+    if (index < 0) {
+        return;
+    }
+    graphic->_registryIndex = -1;
+    auto at = static_cast<std::size_t>(index);
+    if (at + 1 != _graphics.size()) {
+        _graphics[at] = std::move(_graphics.back());
+        if (Graphic* moved = _graphics[at].get()) {
+            moved->_registryIndex = index;
+        }
+    }
+    _graphics.pop_back();
 }
 
 }  // namespace engine

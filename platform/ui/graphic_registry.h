@@ -1,6 +1,7 @@
 #pragma once
-// The graphics that are enabled on active objects, in the order they were enabled: what the
-// event system ray-casts. Graphics join and leave it themselves (OnEnable, OnDisable).
+// The graphics that are enabled on active objects, in no particular order (the event system
+// sorts what it hits): what the event system ray-casts. Graphics join and leave it themselves
+// (OnEnable, OnDisable), in constant time, since coin icons come and go by the hundred.
 
 #include <vector>
 

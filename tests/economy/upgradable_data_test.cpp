@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "foundation/saves/save_utility.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "economy/morvane_data.h"
+#include "foundation/saves/save_utility.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween/tween_manager.h"
@@ -92,6 +95,7 @@ TEST_F(UpgradeTest, EveryPurchaseIsSavedUnderTheUpgradesName) {
     data.speed.Upgrade();
     data.speed.Upgrade();
     data.addData.Upgrade();
+    Core::VN_SavingSystem_SaveUtility::FlushWrites();
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" /
                                         "Game.Morvane.Upgrades.UpgradableSaveDataSpeed.save"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" /

@@ -16,6 +16,7 @@
 #include "foundation/saves/records/settings_save_data.h"
 #include "foundation/saves/records/texture_save_data.h"
 #include "foundation/saves/records/upgradable_save_data.h"
+#include "foundation/saves/save_utility.h"
 #include "foundation/saves/user_data_controller.h"
 #include "platform/engine.h"
 #include "platform/file_io.h"
@@ -80,6 +81,11 @@ TEST_F(SaveFiles, RecordsAreFiledUnderClassNameAndExtraId) {
     // Saved through the base type: still filed under the record's own class.
     const Core::VN_SavingSystem_SaveData& asBase = Coins(250);
     VN_DataControl_UserDataController::SaveData(asBase, "");
+    // Before they are on disk, reads already see them.
+    EXPECT_EQ(
+        VN_DataControl_UserDataController::ReadData<VN_Coinsystem_CoinSaveData>("").coinAmount,
+        250);
+    Core::VN_SavingSystem_SaveUtility::FlushWrites();
 
     EXPECT_EQ(FileNames(SaveFolder()),
               (std::vector<std::string>{"Core.VN_Coinsystem_CoinSaveData.save",
@@ -128,6 +134,7 @@ TEST_F(SaveFiles, DamagedFileIsMovedAsideLoggedAndReadAsDefaults) {
 
         // The game goes on: the next save and read work as if the file had been missing.
         VN_DataControl_UserDataController::SaveData(Coins(5), "");
+        Core::VN_SavingSystem_SaveUtility::FlushWrites();
         EXPECT_EQ(
             VN_DataControl_UserDataController::ReadData<VN_Coinsystem_CoinSaveData>("").coinAmount,
             5);
@@ -137,6 +144,7 @@ TEST_F(SaveFiles, DamagedFileIsMovedAsideLoggedAndReadAsDefaults) {
 TEST_F(SaveFiles, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
     VN_DataControl_UserDataController::SaveData(Coins(1), "");
     VN_DataControl_UserDataController::SaveData(Coins(2), "");
+    Core::VN_SavingSystem_SaveUtility::FlushWrites();
     EXPECT_EQ(FileNames(SaveFolder()),
               std::vector<std::string>{"Core.VN_Coinsystem_CoinSaveData.save"});
     EXPECT_EQ(engine::ReadWholeFile(CoinFile()), Core::EncodeRecord(Coins(2)));
@@ -150,24 +158,25 @@ TEST_F(SaveFiles, SaveIntoAMissingFolderFailsLoudly) {
     EXPECT_FALSE(fs::exists(SaveFolder()));
 }
 
-// A child process saves two large records in turn until it is killed at some moment; the file
-// it leaves must always decode to one of them.
+// A child process writes two large records in turn, the way the save writer does, until it is
+// killed at some moment; the file it leaves must always decode to one of them.
 TEST_F(SaveFiles, KilledMidSaveLeavesTheOldOrTheNewRecord) {
     PhotoSystem::Scripts::Data::VN_Photo_TextureSaveData first, second;
     first.rawTextureData.emplace(512 * 1024, std::uint8_t{1});
     first.width = 1;
     second.rawTextureData.emplace(768 * 1024, std::uint8_t{2});
     second.width = 2;
-    VN_DataControl_UserDataController::SaveData(first, "photo");
     fs::path file = SaveFolder() / "PhotoSystem.Scripts.Data.VN_Photo_TextureSaveDataphoto.save";
+    Core::WriteRecordFile(file, first);
 
     for (int round = 0; round < 6; ++round) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // Only the forking thread lives on in the child, so it writes itself.
             for (;;) {
-                VN_DataControl_UserDataController::SaveData(second, "photo");
-                VN_DataControl_UserDataController::SaveData(first, "photo");
+                Core::WriteRecordFile(file, second);
+                Core::WriteRecordFile(file, first);
             }
         }
         ::usleep(3000 + 7000 * round);
