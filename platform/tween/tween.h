@@ -93,6 +93,12 @@ class TweenHandle {
 
   private:
     friend class TweenManager;
+    // Calls `act(manager, index)` when the tween is still alive; a handle to a tween that is
+    // gone does nothing. `Control` also refuses tweens nested in a sequence, naming `what`.
+    template <class Act>
+    void WithTween(Act&& act) const;
+    template <class Act>
+    void Control(const char* what, Act&& act);
     std::uint64_t _engine = 0;
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;

@@ -11,6 +11,23 @@ using tween_detail::kNoSlot;
 using tween_detail::Slot;
 using tween_detail::SlotKind;
 
+template <class Act>
+void TweenHandle::WithTween(Act&& act) const {
+    std::uint32_t i;
+    if (TweenManager* m = TweenManager::Owner(*this, &i)) {
+        act(*m, i);
+    }
+}
+
+template <class Act>
+void TweenHandle::Control(const char* what, Act&& act) {
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        if (!m.RefuseNested(m.SlotAt(i), what)) {
+            act(m, i);
+        }
+    });
+}
+
 bool TweenHandle::IsActive() const {
     std::uint32_t i;
     return TweenManager::Owner(*this, &i) != nullptr;
@@ -76,182 +93,148 @@ float TweenHandle::timeScale() const {
 }
 
 void TweenHandle::Restart(bool includeDelay) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i);
-        m && !m->RefuseNested(m->SlotAt(i), "Restart")) {
-        TweenManager::Busy busy(*m);
-        m->RestartSlot(i, includeDelay);
-    }
+    Control("Restart", [&](TweenManager& m, std::uint32_t i) {
+        TweenManager::Busy busy(m);
+        m.RestartSlot(i, includeDelay);
+    });
 }
 
 void TweenHandle::Rewind(bool includeDelay) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i);
-        m && !m->RefuseNested(m->SlotAt(i), "Rewind")) {
-        TweenManager::Busy busy(*m);
-        m->RewindSlot(i, includeDelay);
-    }
+    Control("Rewind", [&](TweenManager& m, std::uint32_t i) {
+        TweenManager::Busy busy(m);
+        m.RewindSlot(i, includeDelay);
+    });
 }
 
 void TweenHandle::Complete(bool withCallbacks) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i);
-        m && !m->RefuseNested(m->SlotAt(i), "Complete")) {
-        TweenManager::Busy busy(*m);
-        m->CompleteSlot(i, withCallbacks);
-    }
+    Control("Complete", [&](TweenManager& m, std::uint32_t i) {
+        TweenManager::Busy busy(m);
+        m.CompleteSlot(i, withCallbacks);
+    });
 }
 
 void TweenHandle::Kill(bool complete) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i);
-        m && !m->RefuseNested(m->SlotAt(i), "Kill")) {
-        TweenManager::Busy busy(*m);
-        m->KillSlot(i, complete);
-    }
+    Control("Kill", [&](TweenManager& m, std::uint32_t i) {
+        TweenManager::Busy busy(m);
+        m.KillSlot(i, complete);
+    });
 }
 
 void TweenHandle::PlayNow() {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i);
-        m && !m->RefuseNested(m->SlotAt(i), "Play")) {
-        m->PlaySlot(i);
-    }
+    Control("Play", [&](TweenManager& m, std::uint32_t i) { m.PlaySlot(i); });
 }
 
 void TweenHandle::PauseNow() {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i);
-        m && !m->RefuseNested(m->SlotAt(i), "Pause")) {
-        m->SlotAt(i).playing = false;
-    }
+    Control("Pause", [&](TweenManager& m, std::uint32_t i) { m.SlotAt(i).playing = false; });
 }
 
 void TweenHandle::WriteEase(Ease ease) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i)) {
-        m->SlotAt(i).ease = ease;
-        m->SlotAt(i).easeFunction = EaseFunctionOf(ease);
-        m->SlotAt(i).customEase = false;
-    }
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        Slot& s = m.SlotAt(i);
+        s.ease = ease;
+        s.easeFunction = EaseFunctionOf(ease);
+        s.customEase = false;
+    });
 }
 
 void TweenHandle::WriteEase(const KeyframedCurve& curve) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i)) {
-        m->SlotAt(i).curve = curve;
-        m->SlotAt(i).customEase = true;
-        m->SlotAt(i).steady = false;
-    }
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        Slot& s = m.SlotAt(i);
+        s.curve = curve;
+        s.customEase = true;
+        s.steady = false;
+    });
 }
 
 void TweenHandle::WriteLoops(int loops, const LoopType* type) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i)) {
-        Slot& s = m->SlotAt(i);
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        Slot& s = m.SlotAt(i);
         s.loops = loops < 0 ? (s.nested ? 1 : -1) : std::max(loops, 1);
         if (type) {
             s.loopType = *type;
         }
-    }
+    });
 }
 
 void TweenHandle::WriteDelay(float seconds) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i); m && !m->SlotAt(i).started) {
-        m->SlotAt(i).delay = std::max(seconds, 0.0f);
-    }
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        if (!m.SlotAt(i).started) {
+            m.SlotAt(i).delay = std::max(seconds, 0.0f);
+        }
+    });
 }
 
 void TweenHandle::WriteSpeedBased(bool speedBased) {
-    std::uint32_t i;
-    TweenManager* m = TweenManager::Owner(*this, &i);
-    if (!m) {
-        return;
-    }
-    Slot& s = m->SlotAt(i);
-    if (s.started || s.kind == SlotKind::Sequence) {
-        return;
-    }
-    s.speedBased = speedBased;
-    // Unknown until the tween starts and measures its distance.
-    s.duration = speedBased ? 0 : std::max(s.amount, 0.0f);
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        Slot& s = m.SlotAt(i);
+        if (s.started || s.kind == SlotKind::Sequence) {
+            return;
+        }
+        s.speedBased = speedBased;
+        // Unknown until the tween starts and measures its distance.
+        s.duration = speedBased ? 0 : std::max(s.amount, 0.0f);
+    });
 }
 
 void TweenHandle::WriteRelative(bool relative) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i); m && !m->SlotAt(i).started) {
-        m->SlotAt(i).relative = relative;
-    }
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        if (!m.SlotAt(i).started) {
+            m.SlotAt(i).relative = relative;
+        }
+    });
 }
 
 void TweenHandle::WriteAutoKill(bool autoKill) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i)) {
-        m->SlotAt(i).autoKill = autoKill;
-    }
+    WithTween([&](TweenManager& m, std::uint32_t i) { m.SlotAt(i).autoKill = autoKill; });
 }
 
 void TweenHandle::WriteId(int id) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i)) {
-        m->SlotAt(i).hasId = true;
-        m->SlotAt(i).id = id;
-    }
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        m.SlotAt(i).hasId = true;
+        m.SlotAt(i).id = id;
+    });
 }
 
 void TweenHandle::WriteTag(std::string tag) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i)) {
-        Slot& s = m->SlotAt(i);
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        Slot& s = m.SlotAt(i);
         s.tagHash = std::hash<std::string_view>{}(tag);
         s.tag = std::move(tag);
-    }
+    });
 }
 
 void TweenHandle::WriteTarget(const Object* target) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i)) {
-        m->SetTarget(m->SlotAt(i), target);
-    }
+    WithTween([&](TweenManager& m, std::uint32_t i) { m.SetTarget(m.SlotAt(i), target); });
 }
 
 void TweenHandle::WriteUpdate(const UpdateMode* mode, bool realTime) {
-    std::uint32_t i;
-    TweenManager* m = TweenManager::Owner(*this, &i);
-    if (!m) {
-        return;
-    }
-    Slot& s = m->SlotAt(i);
-    s.realTime = realTime;
-    if (mode && *mode != s.updateMode) {
-        if (!s.nested) {
-            --m->_modeCount[static_cast<int>(s.updateMode)];
-            ++m->_modeCount[static_cast<int>(*mode)];
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        Slot& s = m.SlotAt(i);
+        s.realTime = realTime;
+        if (mode && *mode != s.updateMode) {
+            if (!s.nested) {
+                --m._modeCount[static_cast<int>(s.updateMode)];
+                ++m._modeCount[static_cast<int>(*mode)];
+            }
+            s.updateMode = *mode;
         }
-        s.updateMode = *mode;
-    }
+    });
 }
 
 void TweenHandle::WriteTimeScale(float scale) {
-    std::uint32_t i;
-    if (TweenManager* m = TweenManager::Owner(*this, &i)) {
-        m->SlotAt(i).timeScale = std::max(scale, 0.0f);
-    }
+    WithTween(
+        [&](TweenManager& m, std::uint32_t i) { m.SlotAt(i).timeScale = std::max(scale, 0.0f); });
 }
 
 void TweenHandle::WriteCallback(int kind, Callback callback) {
-    std::uint32_t i;
-    TweenManager* m = TweenManager::Owner(*this, &i);
-    if (!m) {
-        return;
-    }
-    Slot& s = m->SlotAt(i);
-    if (kind == tween_detail::kOnUpdate) {
-        s.hasOnUpdate = static_cast<bool>(callback);
-    }
-    ++s.callbackEpoch;
-    s.callbacks[static_cast<std::size_t>(kind)] = std::move(callback);
+    WithTween([&](TweenManager& m, std::uint32_t i) {
+        Slot& s = m.SlotAt(i);
+        if (kind == tween_detail::kOnUpdate) {
+            s.hasOnUpdate = static_cast<bool>(callback);
+        }
+        ++s.callbackEpoch;
+        s.callbacks[static_cast<std::size_t>(kind)] = std::move(callback);
+    });
 }
 
 }  // namespace engine
