@@ -201,6 +201,7 @@ TEST_F(SaveFiles, WipeEmptiesTheFolderAndThePreferenceStore) {
     game.preferences().SetInt("ChooseBar_Unlocked_2", 1);
 
     VN_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion(false);
+    Core::VN_SavingSystem_SaveUtility::FlushWrites();
     EXPECT_EQ(FileNames(SaveFolder()).size(), 3u) << "only a development setting wipes";
 
     VN_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion(true);
