@@ -23,6 +23,30 @@ ScriptedPointerFeed::ScriptedPointerFeed(std::vector<ScriptedPress> presses) {
     }
 }
 
+float ScriptedPointerFeed::Insert(ScriptedPress press) {
+    float hold = std::max(press.releaseAt - press.pressAt, 0.0f);
+    float at = press.pressAt;
+    std::size_t i = _next;
+    if (_down) {
+        at = std::max(at, _presses[i].releaseAt);  // the press being held keeps the finger
+        ++i;
+    }
+    for (; i < _presses.size(); ++i) {
+        const ScriptedPress& next = _presses[i];
+        if (next.releaseAt <= at) {
+            continue;
+        }
+        if (at + hold <= next.pressAt) {
+            break;
+        }
+        at = next.releaseAt;
+    }
+    press.pressAt = at;
+    press.releaseAt = at + hold;
+    _presses.insert(_presses.begin() + static_cast<std::ptrdiff_t>(i), press);
+    return at;
+}
+
 Vec2 ScriptedPointerFeed::PositionWhileHeld(const ScriptedPress& press, float time) const {
     if (!press.releasePosition || press.releaseAt <= press.pressAt) {
         return press.position;

@@ -36,6 +36,10 @@ class ScriptedPointerFeed : public PointerFeed {
     explicit ScriptedPointerFeed(std::vector<ScriptedPress> presses = {});
 
     PointerReport Poll(float unscaledTime) override;
+    // Adds a press while the script plays, at its time or, when the finger is busy then, at the
+    // first moment after that leaves room for its whole hold (its release moves with it), so
+    // presses of another source fit between the scripted ones. Returns when it begins.
+    float Insert(ScriptedPress press);
     // Every press has been released.
     bool finished() const { return _next >= _presses.size(); }
     const std::vector<ScriptedPress>& presses() const { return _presses; }
