@@ -20,7 +20,7 @@ std::string Levels(const std::vector<int>& bars) {
 // "     12.30 s  click Speed:    bought,  cost 40,        money after 3", in columns.
 void PrintPurchase(std::ostream& out, const Purchase& p) {
     std::string button = Morvane::NameOf(p.type) + ":";
-    std::string outcome = std::string(Morvane::NameOf(p.outcome)) + ",";
+    std::string outcome = std::string(p.OutcomeName()) + ",";
     std::string cost = std::to_string(p.cost) + ",";
     char line[160];
     std::snprintf(line, sizeof line, "%10.2f s  click %-9s %-8s cost %-10s money after %d\n",
@@ -50,7 +50,7 @@ void PrintSummary(std::ostream& out, const SimulationSummary& s) {
 nlohmann::json ToJson(const Purchase& p) {
     return {{"time", p.time},
             {"upgrade", Morvane::NameOf(p.type)},
-            {"outcome", Morvane::NameOf(p.outcome)},
+            {"outcome", p.OutcomeName()},
             {"cost", p.cost},
             {"moneyAfter", p.moneyAfter}};
 }

@@ -31,7 +31,11 @@ constexpr UpgradeType kUpgrades[] = {UpgradeType::Speed, UpgradeType::Income, Up
                                      UpgradeType::Merge};
 // A tap, on the table or a button, is held this long at most.
 constexpr float kTapHold = 0.05f;
-// A click's release is played at its time, or a frame later when the finger was busy then.
+// A click keeps this far from the table taps, so that its press and release are each seen in a
+// frame without a table tap's (a frame tells one position), with a margin for rounding.
+constexpr float kClickClearance = 1.25f * Simulation::kFrame;
+constexpr float kClickMargin = 0.25f * Simulation::kFrame;
+// By then a click's release has been played.
 constexpr float kClickLanding = 2 * Simulation::kFrame;
 // Long enough for the last coins in flight to land and be banked.
 constexpr float kSettleSeconds = 1;
@@ -173,9 +177,15 @@ float Simulation::Elapsed() const {
 void Simulation::ScheduleTaps() {
     std::vector<engine::ScriptedPress> presses;
     _tapHold = kTapHold;
+    _clickHold = kTapHold;
     if (_options.tapsPerSecond > 0) {
+        // Between two table taps a click needs room with its clearance on both sides; fast
+        // rates hold the table taps shorter to leave it (beyond about twenty taps a second
+        // there is none, and clicks wait until the table taps end).
         float spacing = 1.0f / _options.tapsPerSecond;
-        _tapHold = std::min(kTapHold, spacing * 0.5f);
+        float room = spacing - 2 * kClickClearance - kClickMargin;
+        _tapHold = std::clamp(room, 0.0f, std::min(kTapHold, spacing * 0.5f));
+        _clickHold = std::clamp(room - _tapHold, 0.0f, kTapHold);
         int count = static_cast<int>(std::floor(_options.seconds * _options.tapsPerSecond));
         presses.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
@@ -197,19 +207,24 @@ void Simulation::BuyIfDue() {
     if (_options.buy != BuyPolicy::Greedy || clickInFlight()) {
         return;
     }
-    // A click that was not answered landed on nothing that buys (covered, or the UI deaf).
-    _click.reset();
+    if (_click) {
+        Click missed = *_click;
+        _click.reset();
+        if (_onPurchase) {
+            _onPurchase(Purchase{Elapsed(), missed.type, std::nullopt, missed.cost, Money()});
+        }
+    }
     if (std::optional<UpgradeType> type = _player->Cheapest()) {
         ClickButton(*type);
     }
 }
 
-// A tap in the middle of the button, in the first gap the table taps leave.
+// A tap in the middle of the button, in the first room the table taps leave.
 void Simulation::ClickButton(UpgradeType type) {
-    engine::Vec2 at = ScreenCentre(*_player->Button(type));
+    Morvane::UpgradeButton& button = *_player->Button(type);
     float now = _game->clock().unscaledTime;
-    float pressAt = _finger->Insert({now, now + _tapHold, at});
-    _click = Click{type, pressAt + _tapHold + kClickLanding};
+    float pressAt = _finger->Insert({now, now + _clickHold, ScreenCentre(button)}, kClickClearance);
+    _click = Click{type, button.UpgradeCost(), pressAt + _clickHold + kClickLanding};
 }
 
 void Simulation::HearAttempt(const Morvane::PurchaseAttempt& attempt) {

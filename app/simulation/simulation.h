@@ -36,9 +36,15 @@ struct SimulationOptions {
 struct Purchase {
     float time = 0;  // simulated seconds since the start, when the click landed
     Morvane::UpgradeType type = Morvane::UpgradeType::Speed;
-    Morvane::PurchaseOutcome outcome = Morvane::PurchaseOutcome::Bought;
+    // None: no button answered the click (it was covered, greyed out meanwhile, or the UI
+    // deaf), so it bought nothing.
+    std::optional<Morvane::PurchaseOutcome> outcome = Morvane::PurchaseOutcome::Bought;
     std::int32_t cost = 0;  // the price asked (paid only when bought)
     std::int32_t moneyAfter = 0;
+
+    bool bought() const { return outcome == Morvane::PurchaseOutcome::Bought; }
+    // "bought", "refused", "maxed", or "missed" for a click nothing answered.
+    const char* OutcomeName() const { return outcome ? Morvane::NameOf(*outcome) : "missed"; }
 };
 
 struct SimulationSummary {
@@ -82,7 +88,8 @@ class Simulation {
     // Stops the knife where it is: no more cuts, so no more coins once those in flight land.
     void HoldKnifeStill();
     // The upgrade whose button the player has tapped and not yet seen answer, if any. A click
-    // takes a frame or more to land; until it has, the player sends no other.
+    // takes a frame or more to land; until it has, the player sends no other, and one that no
+    // button answered is told as missed.
     std::optional<Morvane::UpgradeType> clickInFlight() const;
 
     engine::Engine& game() { return *_game; }
@@ -91,7 +98,8 @@ class Simulation {
     class Player;
     struct Click {
         Morvane::UpgradeType type;
-        float over;  // unscaled time by which its release has certainly been played
+        std::int32_t cost;  // the price on the button when it was tapped
+        float over;         // unscaled time by which its release has certainly been played
     };
     void ScheduleTaps();
     void BuyIfDue();
@@ -107,6 +115,7 @@ class Simulation {
     // The finger: the steady table taps, with the button taps put in between.
     engine::ScriptedPointerFeed* _finger = nullptr;
     float _tapHold = 0;
+    float _clickHold = 0;
     std::optional<Click> _click;
     float _startTime = 0;
     int _frame = 0;

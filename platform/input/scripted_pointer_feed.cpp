@@ -23,23 +23,22 @@ ScriptedPointerFeed::ScriptedPointerFeed(std::vector<ScriptedPress> presses) {
     }
 }
 
-float ScriptedPointerFeed::Insert(ScriptedPress press) {
+float ScriptedPointerFeed::Insert(ScriptedPress press, float clearance) {
     float hold = std::max(press.releaseAt - press.pressAt, 0.0f);
     float at = press.pressAt;
     std::size_t i = _next;
     if (_down) {
-        at = std::max(at, _presses[i].releaseAt);  // the press being held keeps the finger
-        ++i;
+        ++i;  // the press being held keeps the finger
+    }
+    if (i > 0) {
+        at = std::max(at, _presses[i - 1].releaseAt + clearance);
     }
     for (; i < _presses.size(); ++i) {
         const ScriptedPress& next = _presses[i];
-        if (next.releaseAt <= at) {
-            continue;
-        }
-        if (at + hold <= next.pressAt) {
+        if (at + hold + clearance <= next.pressAt) {
             break;
         }
-        at = next.releaseAt;
+        at = std::max(at, next.releaseAt + clearance);
     }
     press.pressAt = at;
     press.releaseAt = at + hold;
