@@ -1,8 +1,8 @@
 #pragma once
 // The cutting game played headless for a given time: taps at a steady rate, a buying policy,
 // a seed and a save folder (the player's, or its own), at the fixed frame step. It reports
-// every click on an upgrade button and, at the end, the money, the upgrades and the bars. Balancing
-// runs and benchmarks use it; `morvane simulate` prints it.
+// every click on an upgrade button and, at the end, the money, the upgrades and the bars.
+// Balancing runs and benchmarks use it; `morvane simulate` prints it.
 #include <array>
 #include <cstdint>
 #include <filesystem>
