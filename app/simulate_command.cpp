@@ -17,10 +17,14 @@ std::string Levels(const std::vector<int>& bars) {
     return text.empty() ? "none" : text;
 }
 
+// "     12.30 s  click Speed:    bought,  cost 40,        money after 3", in columns.
 void PrintPurchase(std::ostream& out, const Purchase& p) {
+    std::string button = Morvane::NameOf(p.type) + ":";
+    std::string outcome = std::string(p.OutcomeName()) + ",";
+    std::string cost = std::to_string(p.cost) + ",";
     char line[160];
-    std::snprintf(line, sizeof line, "%10.2f s  buy %-8s  cost %-9d  money after %d\n", p.time,
-                  Morvane::NameOf(p.type).c_str(), p.cost, p.moneyAfter);
+    std::snprintf(line, sizeof line, "%10.2f s  click %-9s %-8s cost %-10s money after %d\n",
+                  p.time, button.c_str(), outcome.c_str(), cost.c_str(), p.moneyAfter);
     out << line;
 }
 
@@ -46,6 +50,7 @@ void PrintSummary(std::ostream& out, const SimulationSummary& s) {
 nlohmann::json ToJson(const Purchase& p) {
     return {{"time", p.time},
             {"upgrade", Morvane::NameOf(p.type)},
+            {"outcome", p.OutcomeName()},
             {"cost", p.cost},
             {"moneyAfter", p.moneyAfter}};
 }

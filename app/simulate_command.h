@@ -1,6 +1,7 @@
 #pragma once
 // `morvane simulate --seconds S [--taps-per-second R] [--buy none|greedy] [--json]`: plays the
-// cutting game headless and prints each purchase and a summary, as text or as one JSON object.
+// cutting game headless and prints each click on an upgrade button (what it bought or why not)
+// and a summary, as text or as one JSON object.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

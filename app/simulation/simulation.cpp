@@ -18,6 +18,7 @@
 #include "platform/engine.h"
 #include "platform/input/pointer_input.h"
 #include "platform/tween/sequence.h"
+#include "platform/ui/rect_transform.h"
 
 namespace app {
 
@@ -28,9 +29,14 @@ using Morvane::UpgradeType;
 
 constexpr UpgradeType kUpgrades[] = {UpgradeType::Speed, UpgradeType::Income, UpgradeType::Quantity,
                                      UpgradeType::Merge};
-// A tap lands on the table, clear of the HUD, and is held this long at most.
-constexpr engine::Vec2 kTapPoint{540, 960};
+// A tap, on the table or a button, is held this long at most.
 constexpr float kTapHold = 0.05f;
+// A click keeps this far from the table taps, so that its press and release are each seen in a
+// frame without a table tap's (a frame tells one position), with a margin for rounding.
+constexpr float kClickClearance = 1.25f * Simulation::kFrame;
+constexpr float kClickMargin = 0.25f * Simulation::kFrame;
+// By then a click's release has been played.
+constexpr float kClickLanding = 2 * Simulation::kFrame;
 // Long enough for the last coins in flight to land and be banked.
 constexpr float kSettleSeconds = 1;
 
@@ -57,15 +63,26 @@ std::int32_t Money() {
         money, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+// The middle of a HUD element, where a thumb taps it.
+engine::Vec2 ScreenCentre(const engine::Component& element) {
+    auto corners =
+        static_cast<const engine::RectTransform*>(element.transform())->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
 }  // namespace
 
-// What the player does and sees: hears the pieces pay, and buys as a player does, by clicking
-// the HUD's buttons that are not greyed out.
+// What the player does and sees: hears the pieces pay, picks among the HUD's buttons that are
+// not greyed out, and hears what each click on one did.
 class Simulation::Player {
   public:
-    Player() { Core::Events::VN_Events_Coin_CoinCollectEvent::Subscribe(this, &Player::OnCollect); }
+    explicit Player(Simulation& owner) : _owner(owner) {
+        Core::Events::VN_Events_Coin_CoinCollectEvent::Subscribe(this, &Player::OnCollect);
+        Morvane::UpgradeButton::PurchaseAttempted.AddListener(this, &Player::OnAttempt);
+    }
     ~Player() {
         Core::Events::VN_Events_Coin_CoinCollectEvent::Unsubscribe(this, &Player::OnCollect);
+        Morvane::UpgradeButton::PurchaseAttempted.RemoveListener(this, &Player::OnAttempt);
     }
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -74,6 +91,7 @@ class Simulation::Player {
         earned += coins;
         ++pieces;
     }
+    void OnAttempt(const Morvane::PurchaseAttempt& attempt) { _owner.HearAttempt(attempt); }
     void FindButtons(engine::Engine& game) {
         for (Morvane::UpgradeButton* button : game.FindObjectsOfType<Morvane::UpgradeButton>()) {
             buttons[static_cast<std::size_t>(button->type)] = button;
@@ -83,7 +101,7 @@ class Simulation::Player {
     // for a merge, four bars of one level stand (not while a merge is under way).
     bool CanBuy(UpgradeType type) const {
         Morvane::UpgradeButton* button = buttons[static_cast<std::size_t>(type)].get();
-        if (!button || !button->button || !button->button->interactable() ||
+        if (!button || !button->button || !button->button->IsInteractable() ||
             MorvaneDataSo::GetUpgradeDataByType(type)->UpgradeMaxed()) {
             return false;
         }
@@ -117,6 +135,9 @@ class Simulation::Player {
     std::int64_t earned = 0;
     std::int64_t pieces = 0;
     std::array<engine::Ref<Morvane::UpgradeButton>, 4> buttons;
+
+  private:
+    Simulation& _owner;
 };
 
 Simulation::Simulation(SimulationOptions options) : _options(std::move(options)) {
@@ -136,47 +157,83 @@ Simulation::~Simulation() {
 void Simulation::Start() {
     _game->scenes().LoadScene(content::kCuttingScene);
     _game->Step(kFrame);  // the load, at the end of the frame
-    _player = std::make_unique<Player>();
+    _player = std::make_unique<Player>(*this);
     _game->Step(kFrame);  // the scene's first frame: the slots come back from the counts
     _player->FindButtons(*_game);
     _summary.moneyAtStart = Money();
     _summary.barsAtStart = BarLevels();
+    _startTime = _game->clock().unscaledTime;
     ScheduleTaps();
 }
 
+void Simulation::set_onPurchase(std::function<void(const Purchase&)> onPurchase) {
+    _onPurchase = std::move(onPurchase);
+}
+
+float Simulation::Elapsed() const {
+    return _game->clock().unscaledTime - _startTime;
+}
+
 void Simulation::ScheduleTaps() {
-    if (_options.tapsPerSecond <= 0) {
-        return;
-    }
-    float spacing = 1.0f / _options.tapsPerSecond;
-    float hold = std::min(kTapHold, spacing * 0.5f);
-    float now = _game->clock().unscaledTime;
     std::vector<engine::ScriptedPress> presses;
-    int count = static_cast<int>(std::floor(_options.seconds * _options.tapsPerSecond));
-    presses.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        float at = now + spacing * (static_cast<float>(i) + 0.5f);
-        presses.emplace_back(at, at + hold, kTapPoint);
+    _tapHold = kTapHold;
+    _clickHold = kTapHold;
+    if (_options.tapsPerSecond > 0) {
+        // Between two table taps a click needs room with its clearance on both sides; fast
+        // rates hold the table taps shorter to leave it (beyond about twenty taps a second
+        // there is none, and clicks wait until the table taps end).
+        float spacing = 1.0f / _options.tapsPerSecond;
+        float room = spacing - 2 * kClickClearance - kClickMargin;
+        _tapHold = std::clamp(room, 0.0f, std::min(kTapHold, spacing * 0.5f));
+        _clickHold = std::clamp(room - _tapHold, 0.0f, kTapHold);
+        int count = static_cast<int>(std::floor(_options.seconds * _options.tapsPerSecond));
+        presses.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            float at = _startTime + spacing * (static_cast<float>(i) + 0.5f);
+            presses.emplace_back(at, at + _tapHold, kTablePoint);
+        }
     }
-    _game->Subsystem<engine::PointerInput>().PlayScript(std::move(presses));
+    _finger = &_game->Subsystem<engine::PointerInput>().PlayScript(std::move(presses));
+}
+
+std::optional<UpgradeType> Simulation::clickInFlight() const {
+    if (_click && _game->clock().unscaledTime < _click->over) {
+        return _click->type;
+    }
+    return std::nullopt;
 }
 
 void Simulation::BuyIfDue() {
-    if (_options.buy != BuyPolicy::Greedy) {
+    if (_options.buy != BuyPolicy::Greedy || clickInFlight()) {
         return;
     }
-    std::optional<UpgradeType> type = _player->Cheapest();
-    if (!type) {
-        return;
+    if (_click) {
+        Click missed = *_click;
+        _click.reset();
+        if (_onPurchase) {
+            _onPurchase(Purchase{Elapsed(), missed.type, std::nullopt, missed.cost, Money()});
+        }
     }
-    Morvane::UpgradeButton* button = _player->Button(*type);
-    std::int32_t cost = button->UpgradeCost();
-    if (button->TryPurchase() != Morvane::PurchaseOutcome::Bought) {
-        return;
+    if (std::optional<UpgradeType> type = _player->Cheapest()) {
+        ClickButton(*type);
     }
-    _summary.spent += cost;
+}
+
+// A tap in the middle of the button, in the first room the table taps leave.
+void Simulation::ClickButton(UpgradeType type) {
+    Morvane::UpgradeButton& button = *_player->Button(type);
+    float now = _game->clock().unscaledTime;
+    float pressAt = _finger->Insert({now, now + _clickHold, ScreenCentre(button)}, kClickClearance);
+    _click = Click{type, button.UpgradeCost(), pressAt + _clickHold + kClickLanding};
+}
+
+void Simulation::HearAttempt(const Morvane::PurchaseAttempt& attempt) {
+    _click.reset();
+    if (attempt.outcome == Morvane::PurchaseOutcome::Bought) {
+        _summary.spent += attempt.cost;
+    }
     if (_onPurchase) {
-        _onPurchase(Purchase{static_cast<float>(_frame) * kFrame, *type, cost, Money()});
+        _onPurchase(Purchase{Elapsed(), attempt.type, attempt.outcome, attempt.cost, Money()});
     }
 }
 
@@ -188,7 +245,7 @@ void Simulation::Advance(int frames) {
     }
 }
 
-SimulationSummary Simulation::Finish() {
+void Simulation::HoldKnifeStill() {
     auto* manager = Morvane::Morvane::MorvaneGameManager::Instance();
     if (auto* knife = manager->knifeController.get()) {
         engine::Sequence loop = knife->knifeTween();
@@ -196,6 +253,10 @@ SimulationSummary Simulation::Finish() {
         engine::Tween reposition = knife->knifeRepositionTween();
         reposition.Pause();
     }
+}
+
+SimulationSummary Simulation::Finish() {
+    HoldKnifeStill();
     _game->RunFrames(static_cast<int>(kSettleSeconds / kFrame), kFrame);
     _summary.coinsEarned = _player->earned;
     _summary.piecesCut = _player->pieces;

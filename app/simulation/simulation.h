@@ -1,8 +1,8 @@
 #pragma once
 // The cutting game played headless for a given time: taps at a steady rate, a buying policy,
 // a seed and a save folder (the player's, or its own), at the fixed frame step. It reports
-// every purchase and, at the end, the money, the upgrades and the bars. Balancing runs and
-// benchmarks use it; `morvane simulate` prints it.
+// every click on an upgrade button and, at the end, the money, the upgrades and the bars.
+// Balancing runs and benchmarks use it; `morvane simulate` prints it.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -11,11 +11,14 @@
 #include <optional>
 #include <vector>
 
+#include "economy/upgrade_button.h"
 #include "economy/upgrade_type.h"
+#include "platform/math.h"
 
 namespace engine {
 class Engine;
-}
+class ScriptedPointerFeed;
+}  // namespace engine
 
 namespace app {
 
@@ -29,11 +32,19 @@ struct SimulationOptions {
     std::optional<std::filesystem::path> dataDir;  // empty: the player's save folder
 };
 
+// A click on an upgrade button and what the button made of it.
 struct Purchase {
-    float time = 0;  // simulated seconds since the start
+    float time = 0;  // simulated seconds since the start, when the click landed
     Morvane::UpgradeType type = Morvane::UpgradeType::Speed;
-    std::int32_t cost = 0;
+    // None: no button answered the click (it was covered, greyed out meanwhile, or the UI
+    // deaf), so it bought nothing.
+    std::optional<Morvane::PurchaseOutcome> outcome = Morvane::PurchaseOutcome::Bought;
+    std::int32_t cost = 0;  // the price asked (paid only when bought)
     std::int32_t moneyAfter = 0;
+
+    bool bought() const { return outcome == Morvane::PurchaseOutcome::Bought; }
+    // "bought", "refused", "maxed", or "missed" for a click nothing answered.
+    const char* OutcomeName() const { return outcome ? Morvane::NameOf(*outcome) : "missed"; }
 };
 
 struct SimulationSummary {
@@ -56,33 +67,57 @@ struct SimulationSummary {
 class Simulation {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
+    // Where the taps land on the table, clear of the HUD, in screen pixels.
+    static constexpr engine::Vec2 kTablePoint{540, 960};
 
     explicit Simulation(SimulationOptions options);
     ~Simulation();
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
-    // Plays the whole time; `onPurchase` hears each purchase as it is made.
+    // Plays the whole time; `onPurchase` hears what each click on an upgrade button did.
     SimulationSummary Run(const std::function<void(const Purchase&)>& onPurchase = {});
+    // For drivers that pace themselves: who hears the clicks' outcomes.
+    void set_onPurchase(std::function<void(const Purchase&)> onPurchase);
     // Plays `frames` more frames (after Start); for drivers that pace themselves.
     void Advance(int frames);
     // Loads the scene and runs its first frame.
     void Start();
     // Lets the coins in flight land (the knife held still), then tells the totals.
     SimulationSummary Finish();
+    // Stops the knife where it is: no more cuts, so no more coins once those in flight land.
+    void HoldKnifeStill();
+    // The upgrade whose button the player has tapped and not yet seen answer, if any. A click
+    // takes a frame or more to land; until it has, the player sends no other, and one that no
+    // button answered is told as missed.
+    std::optional<Morvane::UpgradeType> clickInFlight() const;
 
     engine::Engine& game() { return *_game; }
 
   private:
     class Player;
+    struct Click {
+        Morvane::UpgradeType type;
+        std::int32_t cost;  // the price on the button when it was tapped
+        float over;         // unscaled time by which its release has certainly been played
+    };
     void ScheduleTaps();
     void BuyIfDue();
+    void ClickButton(Morvane::UpgradeType type);
+    void HearAttempt(const Morvane::PurchaseAttempt& attempt);
+    float Elapsed() const;
 
     SimulationOptions _options;
     std::unique_ptr<engine::Engine> _game;
     std::unique_ptr<Player> _player;
     std::function<void(const Purchase&)> _onPurchase;
     SimulationSummary _summary;
+    // The finger: the steady table taps, with the button taps put in between.
+    engine::ScriptedPointerFeed* _finger = nullptr;
+    float _tapHold = 0;
+    float _clickHold = 0;
+    std::optional<Click> _click;
+    float _startTime = 0;
     int _frame = 0;
 };
 

@@ -16,8 +16,11 @@ void PointerInput::UseFeed(std::unique_ptr<PointerFeed> feed) {
     _ownFeed = std::move(feed);
 }
 
-void PointerInput::PlayScript(std::vector<ScriptedPress> presses) {
-    UseFeed(std::make_unique<ScriptedPointerFeed>(std::move(presses)));
+ScriptedPointerFeed& PointerInput::PlayScript(std::vector<ScriptedPress> presses) {
+    auto feed = std::make_unique<ScriptedPointerFeed>(std::move(presses));
+    ScriptedPointerFeed& script = *feed;
+    UseFeed(std::move(feed));
+    return script;
 }
 
 PointerFeed* PointerInput::feed() const {

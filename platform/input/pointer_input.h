@@ -30,8 +30,9 @@ class PointerInput {
 
     // Takes over from the backend's feed from the next frame on; nullptr returns to it.
     void UseFeed(std::unique_ptr<PointerFeed> feed);
-    // Shorthand for UseFeed with a ScriptedPointerFeed.
-    void PlayScript(std::vector<ScriptedPress> presses);
+    // Shorthand for UseFeed with a ScriptedPointerFeed; the feed is returned for adding presses
+    // while it plays (it lives until the next UseFeed).
+    ScriptedPointerFeed& PlayScript(std::vector<ScriptedPress> presses);
     PointerFeed* feed() const;
 
   private:

@@ -23,6 +23,29 @@ ScriptedPointerFeed::ScriptedPointerFeed(std::vector<ScriptedPress> presses) {
     }
 }
 
+float ScriptedPointerFeed::Insert(ScriptedPress press, float clearance) {
+    float hold = std::max(press.releaseAt - press.pressAt, 0.0f);
+    float at = press.pressAt;
+    std::size_t i = _next;
+    if (_down) {
+        ++i;  // the press being held keeps the finger
+    }
+    if (i > 0) {
+        at = std::max(at, _presses[i - 1].releaseAt + clearance);
+    }
+    for (; i < _presses.size(); ++i) {
+        const ScriptedPress& next = _presses[i];
+        if (at + hold + clearance <= next.pressAt) {
+            break;
+        }
+        at = std::max(at, next.releaseAt + clearance);
+    }
+    press.pressAt = at;
+    press.releaseAt = at + hold;
+    _presses.insert(_presses.begin() + static_cast<std::ptrdiff_t>(i), press);
+    return at;
+}
+
 Vec2 ScriptedPointerFeed::PositionWhileHeld(const ScriptedPress& press, float time) const {
     if (!press.releasePosition || press.releaseAt <= press.pressAt) {
         return press.position;

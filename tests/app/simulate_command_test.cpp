@@ -30,6 +30,7 @@ TEST(SimulateCommand, PrintsPurchasesAndASummaryAndContinuesItsSaves) {
     nlohmann::json out = nlohmann::json::parse(run.output.substr(run.output.find('{')));
     ASSERT_FALSE(out["purchases"].empty());
     EXPECT_TRUE(out["purchases"][0].contains("upgrade"));
+    EXPECT_EQ(out["purchases"][0]["outcome"], "bought");
     const auto& summary = out["summary"];
     EXPECT_EQ(summary["frames"], 40 * 60);
     EXPECT_EQ(summary["coinsEarned"].get<long>(),

@@ -79,6 +79,74 @@ TEST(PointerInput, OverlappingPressIsDroppedWithAnError) {
     EXPECT_EQ(Trace(game, 5), (std::vector<std::string>{"DH", "H", "H", "U", "-"}));
 }
 
+// Presses added while a script plays (a player's taps between a steady rhythm) go in at their
+// time when the finger is free, else after the scripted press in the way, keeping their hold
+// and, when asked, a clearance from the presses around them.
+TEST(PointerInput, InsertedPressesFitBetweenTheScriptedOnes) {
+    struct InsertCase {
+        const char* name;
+        std::vector<ScriptedPress> script;
+        int framesBefore;  // played before the press is added
+        ScriptedPress added;
+        float clearance;
+        float expectedStart;
+        std::vector<std::string> expected;  // frames after the press is added
+    };
+    const std::vector<InsertCase> cases = {
+        {"free: at its time",
+         {{During(2), During(4), {1, 1}}},
+         0,
+         {During(6), During(7), {2, 2}},
+         0,
+         During(6),
+         {"-", "DH", "H", "U", "-", "DH", "U", "-"}},
+        {"busy: after the press in the way",
+         {{During(2), During(5), {1, 1}}, {During(8), During(9), {1, 1}}},
+         0,
+         {During(3), During(4), {2, 2}},
+         0,
+         During(5),
+         {"-", "DH", "H", "H", "DHU", "U", "-", "DH", "U"}},
+        {"a gap too short is passed over",
+         {{During(2), During(3), {1, 1}}, {During(4), During(6), {1, 1}}},
+         0,
+         {During(3, 0.6f), During(5, 0.0f), {2, 2}},
+         0,
+         During(6),
+         {"-", "DH", "U", "DH", "H", "DHU", "U", "-"}},
+        {"while a press is held: after its release",
+         {{During(1), During(4), {1, 1}}},
+         2,
+         {During(2), During(3), {2, 2}},
+         0,
+         During(4),
+         {"H", "DHU", "U", "-"}},
+        {"clear of the press before, in polls of its own",
+         {{During(2), During(3), {1, 1}}, {During(8), During(9), {1, 1}}},
+         0,
+         {During(3), During(4), {2, 2}},
+         1.2f * kFrame,
+         During(4, 0.7f),
+         {"-", "DH", "U", "DH", "U", "-", "-", "DH", "U"}},
+        {"a gap without room for the clearance is passed over",
+         {{During(2), During(3), {1, 1}}, {During(5), During(6), {1, 1}}},
+         0,
+         {During(3), During(3), {2, 2}},
+         1.2f * kFrame,
+         During(7, 0.7f),
+         {"-", "DH", "U", "-", "DH", "U", "DU", "-"}},
+    };
+    for (const InsertCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine game;
+        engine::ScriptedPointerFeed& script = game.Subsystem<PointerInput>().PlayScript(c.script);
+        game.RunFrames(c.framesBefore, kFrame);
+        EXPECT_NEAR(script.Insert(c.added, c.clearance), c.expectedStart, 1e-6f);
+        EXPECT_EQ(Trace(game, static_cast<int>(c.expected.size())), c.expected);
+        EXPECT_TRUE(script.finished());
+    }
+}
+
 TEST(PointerInput, PositionGlidesWhileHeldAndStaysWhereLifted) {
     engine::Engine game;
     PointerInput& pointer = game.Subsystem<PointerInput>();
