@@ -1,11 +1,10 @@
 #include "economy/abbreviation_utility.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 
 #include "economy/float_decimal.h"
+#include "platform/float_text.h"
 
 namespace Core {
 
@@ -13,9 +12,7 @@ namespace {
 
 // A float as its shortest text that reads back the same; a point separates decimals.
 std::string DefaultText(float number) {
-    char text[32];
-    auto result = std::to_chars(std::begin(text), std::end(text), number);
-    return std::string(text, result.ptr);
+    return engine::ShortestFloatText(number);
 }
 
 std::string TwoDigits(int value) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -26,6 +28,22 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 namespace {
+using WriteListener = std::pair<int, std::function<void(const std::filesystem::path&)>>;
+
+// Process-wide, as the files are: a write from any engine reaches the backend's flush.
+std::vector<WriteListener>& WriteListeners() {
+    static std::vector<WriteListener> listeners;
+    return listeners;
+}
+
+void NotifyWritten(const std::filesystem::path& path) {
+    // A copy, so a listener may remove itself while it runs.
+    std::vector<WriteListener> listeners = WriteListeners();
+    for (const auto& [id, listener] : listeners) {
+        listener(path);
+    }
+}
+
 bool Fail(const std::filesystem::path& path, const char* step) {
     log::Error("FILES: [" + path.string() + "] " + step + " failed: " + std::strerror(errno));
     return false;
@@ -67,7 +85,18 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         errno = savedErrno;
         return Fail(path, "rename");
     }
+    NotifyWritten(path);
     return true;
+}
+
+int AddFileWriteListener(std::function<void(const std::filesystem::path&)> listener) {
+    static int next = 0;
+    WriteListeners().emplace_back(++next, std::move(listener));
+    return next;
+}
+
+void RemoveFileWriteListener(int id) {
+    std::erase_if(WriteListeners(), [id](const WriteListener& entry) { return entry.first == id; });
 }
 
 }  // namespace engine

@@ -165,7 +165,7 @@ void SpatialGrid::File(std::uint32_t item) {
 
 void SpatialGrid::Unfile(std::uint32_t item) {
     Item& it = _items[item];
-    auto take = [this](std::vector<std::uint32_t>& list, int index) {
+    auto take = [](std::vector<std::uint32_t>& list, int index) {
         std::uint32_t last = list.back();
         list[static_cast<std::size_t>(index)] = last;
         list.pop_back();

@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/float_text.h"
+
 namespace engine {
 
 namespace {
@@ -76,12 +78,11 @@ std::optional<float> ParseSize(std::string_view value, float baseSize) {
     if (sign) {
         value.remove_prefix(1);
     }
-    float number = 0;
-    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
-        (percent && sign)) {
+    std::optional<float> parsed = ParseFloatText(value);
+    if (!parsed || (percent && sign)) {
         return std::nullopt;
     }
+    float number = *parsed;
     if (percent) {
         return number * baseSize / 100;
     }

@@ -1,0 +1,34 @@
+# The web bundle: build-web/site/ holds index.html, morvane.js, morvane.wasm and morvane.data
+# (the data assets the game loads, mounted at /resources). scripts/web builds and serves it.
+
+set(MORVANE_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+set(web_page "${PROJECT_SOURCE_DIR}/web/index.html")
+
+add_executable(morvane_web web_main.cpp web_state_hook.cpp)
+target_link_libraries(morvane_web PRIVATE morvane_content morvane_backend_web)
+set_target_properties(morvane_web PROPERTIES
+    OUTPUT_NAME morvane
+    SUFFIX ".js"
+    RUNTIME_OUTPUT_DIRECTORY "${MORVANE_SITE_DIR}")
+target_link_options(morvane_web PRIVATE
+    -sENVIRONMENT=web
+    -sFILESYSTEM=1
+    -sEXIT_RUNTIME=0
+    -sASSERTIONS=0
+    # Room for the scene and its meshes at start; growth is allowed but capped, since phones kill
+    # pages that take too much.
+    -sINITIAL_MEMORY=67108864
+    -sALLOW_MEMORY_GROWTH=1
+    -sMAXIMUM_MEMORY=402653184
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+    "--preload-file=${PROJECT_SOURCE_DIR}/content/resources@/resources"
+    "--exclude-file=*.md")
+morvane_target_settings(morvane_web)
+
+file(GLOB_RECURSE web_resources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/resources/*")
+set_property(TARGET morvane_web APPEND PROPERTY LINK_DEPENDS ${web_resources})
+
+add_custom_command(TARGET morvane_web POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${web_page}" "${MORVANE_SITE_DIR}/index.html"
+    COMMENT "Copying the page into ${MORVANE_SITE_DIR}")
+set_property(TARGET morvane_web APPEND PROPERTY LINK_DEPENDS "${web_page}")

@@ -1,0 +1,48 @@
+// The web build's entry point: the game on the page's canvas, with touch, Web Audio and the
+// IndexedDB save folder, on the browser's frame loop.
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "content/scenes.h"
+#include "foundation/saves/main_user_data_saver.h"
+#include "platform/backends/web/web_backend.h"
+#include "platform/engine.h"
+
+namespace {
+
+// The data file puts content/resources here (see app/CMakeLists.txt).
+constexpr const char* kResourceFolder = "/resources";
+
+struct WebGame {
+    std::unique_ptr<engine::web::WebBackend> backend;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+}  // namespace
+
+int main() {
+    // Both live as long as the page: the browser calls back into them after main has returned.
+    static WebGame game;
+    try {
+        game.backend = engine::web::WebBackend::Create({});
+        if (!game.backend) {
+            std::fprintf(stderr, "morvane: this browser cannot draw the game (no WebGL 2)\n");
+            return 1;
+        }
+        engine::EngineOptions options;
+        options.dataDir = engine::web::WebBackend::persistentDataPath();
+        options.resourceDir = kResourceFolder;
+        game.engine = std::make_unique<engine::Engine>(options, game.backend->MakeServices());
+        game.backend->Attach(*game.engine);
+        // The save folder exists before anything reads or writes a record.
+        Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
+        content::RegisterScenes(game.engine->scenes());
+        game.engine->scenes().LoadScene(content::kFirstScene);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "morvane: %s\n", error.what());
+        return 1;
+    }
+    game.backend->Run(*game.engine);
+}

@@ -1,0 +1,111 @@
+#include "app/web_state_hook.h"
+
+#include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "cutting/morvane_game_manager.h"
+#include "economy/add_manager/mv_soap_add_and_merge_manager.h"
+#include "economy/coin_manager.h"
+#include "economy/morvane_data.h"
+#include "economy/upgrade_button.h"
+#include "platform/engine.h"
+#include "platform/ui/rect_transform.h"
+
+namespace app {
+
+namespace {
+
+using Morvane::UpgradeType;
+
+constexpr std::pair<UpgradeType, const char*> kUpgrades[] = {{UpgradeType::Speed, "Speed"},
+                                                             {UpgradeType::Income, "Income"},
+                                                             {UpgradeType::Quantity, "Quantity"},
+                                                             {UpgradeType::Merge, "Merge"}};
+
+const char* UpgradeName(UpgradeType type) {
+    for (const auto& [each, name] : kUpgrades) {
+        if (each == type) {
+            return name;
+        }
+    }
+    return "?";
+}
+
+nlohmann::json Money() {
+    if (Core::VN_Coinsystem_CoinManager::IsNull()) {
+        return nullptr;
+    }
+    auto* coins = Core::VN_Coinsystem_CoinManager::Instance();
+    return static_cast<std::int64_t>(coins->TotalCoins()) + coins->coinsInCache;
+}
+
+nlohmann::json Upgrades() {
+    nlohmann::json upgrades = nlohmann::json::object();
+    for (const auto& [type, name] : kUpgrades) {
+        if (auto* data = MorvaneDataSo::GetUpgradeDataByType(type)) {
+            upgrades[name] = data->UpgradeCount();
+        }
+    }
+    return upgrades;
+}
+
+nlohmann::json Bars() {
+    nlohmann::json bars = nlohmann::json::array();
+    using Morvane::Morvane::MorvaneGameManager;
+    if (MorvaneGameManager::IsNull()) {
+        return bars;
+    }
+    if (auto* slots = MorvaneGameManager::Instance()->soapAddAndMergeManager.get()) {
+        for (const auto& slot : slots->soapSlots) {
+            if (slot.isFull) {
+                bars.push_back(slot.level);
+            }
+        }
+    }
+    return bars;
+}
+
+// Each button's rect in drawing-buffer pixels, origin bottom-left, as the engine counts them.
+nlohmann::json Buttons(engine::Engine& game) {
+    nlohmann::json buttons = nlohmann::json::object();
+    for (Morvane::UpgradeButton* upgrade : game.FindObjectsOfType<Morvane::UpgradeButton>()) {
+        engine::Button* button = upgrade->button.get();
+        auto* rect = button ? dynamic_cast<engine::RectTransform*>(button->transform()) : nullptr;
+        if (!rect) {
+            continue;
+        }
+        auto corners = rect->GetWorldCorners();
+        buttons[UpgradeName(upgrade->type)] = {{"x", corners[0].x},
+                                               {"y", corners[0].y},
+                                               {"width", corners[2].x - corners[0].x},
+                                               {"height", corners[2].y - corners[0].y},
+                                               {"interactable", button->interactable()},
+                                               {"cost", upgrade->UpgradeCost()}};
+    }
+    return buttons;
+}
+
+}  // namespace
+
+}  // namespace app
+
+const char* morvane_state_json() {
+    static std::string text;
+    engine::Engine* game = engine::Engine::TryCurrent();
+    if (!game) {
+        text = "{\"running\":false}";
+        return text.c_str();
+    }
+    nlohmann::json state = {
+        {"running", true},
+        {"frame", game->clock().frameCount},
+        {"screen", {{"width", game->screen().width}, {"height", game->screen().height}}},
+        {"money", app::Money()},
+        {"upgrades", app::Upgrades()},
+        {"bars", app::Bars()},
+        {"buttons", app::Buttons(*game)}};
+    text = state.dump();
+    return text.c_str();
+}
