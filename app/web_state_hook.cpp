@@ -33,12 +33,15 @@ const char* UpgradeName(UpgradeType type) {
     return "?";
 }
 
-nlohmann::json Money() {
+// The player's money (banked and pending, as the counter shows it) and the banked part alone,
+// which is what the save holds.
+void AddMoney(nlohmann::json& state) {
     if (Core::VN_Coinsystem_CoinManager::IsNull()) {
-        return nullptr;
+        return;
     }
     auto* coins = Core::VN_Coinsystem_CoinManager::Instance();
-    return static_cast<std::int64_t>(coins->TotalCoins()) + coins->coinsInCache;
+    state["money"] = static_cast<std::int64_t>(coins->TotalCoins()) + coins->coinsInCache;
+    state["banked"] = coins->TotalCoins();
 }
 
 nlohmann::json Upgrades() {
@@ -102,10 +105,10 @@ const char* morvane_state_json() {
         {"running", true},
         {"frame", game->clock().frameCount},
         {"screen", {{"width", game->screen().width}, {"height", game->screen().height}}},
-        {"money", app::Money()},
         {"upgrades", app::Upgrades()},
         {"bars", app::Bars()},
         {"buttons", app::Buttons(*game)}};
+    app::AddMoney(state);
     text = state.dump();
     return text.c_str();
 }

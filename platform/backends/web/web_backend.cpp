@@ -14,6 +14,7 @@ namespace engine::web {
 namespace {
 EM_JS(void, morvane_first_frame_drawn, (), { Module.morvaneBackend.firstFrameDrawn(); });
 EM_JS(void, morvane_reload_page, (), { Module.morvaneBackend.reload(); });
+EM_JS(void, morvane_context_rebuilt, (), { Module.morvaneBackend.contextRebuilt(); });
 
 // CSS reference pixels per inch on phones' browsers (and the baseline density of their systems).
 constexpr float kCssDpi = 160;
@@ -113,7 +114,9 @@ void WebBackend::RecoverContext() {
         log::Error("WEB: [" + _canvas->selector() + "] the GL resources cannot be made again");
         morvane_reload_page();
         emscripten_cancel_main_loop();
+        return;
     }
+    morvane_context_rebuilt();
 }
 
 }  // namespace engine::web

@@ -116,7 +116,9 @@ Module.morvaneBackend = (function () {
   addEventListener('touchend', unlockAudio, true);
   addEventListener('click', unlockAudio, true);
 
-  var frames = { firstFrameMs: 0 };
+  // When the first frame was drawn (ms since the page's navigation began) and how often the GL
+  // resources were made again after a lost context.
+  var frames = { firstFrameMs: 0, contextsRebuilt: 0 };
 
   return {
     folder: folder,
@@ -129,6 +131,9 @@ Module.morvaneBackend = (function () {
       if (!frames.firstFrameMs) {
         frames.firstFrameMs = performance.now();
       }
+    },
+    contextRebuilt: function () {
+      frames.contextsRebuilt++;
     },
     // What a lost GL context that cannot be rebuilt falls back to, saves flushed first.
     reload: function () {

@@ -1,0 +1,248 @@
+// The browser test of the web bundle: headless chromium (the system's, driven by
+// playwright-core) loads the page as a phone would, and the test plays through real touch and
+// mouse events: taps on the table raise the money, a tap on an upgrade's button buys it, a reload
+// brings back the money and the upgrade level from IndexedDB, and a lost WebGL context is rebuilt.
+// It only reads the game through the page's read-only hook, window.morvane.state().
+// Usage: node tests/web/browser_test.mjs [SITE_FOLDER]    (default: build-web/site)
+
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { serve } from '../../web/serve.mjs';
+
+const kRoot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const kSite = resolve(process.argv[2] ?? join(kRoot, 'build-web/site'));
+// A tall phone: 390 × 844 CSS pixels at three device pixels each.
+const kPhone = { width: 390, height: 844, pixelRatio: 3 };
+
+const results = [];
+async function check(name, body) {
+  const started = Date.now();
+  try {
+    const detail = await body();
+    results.push({ name, ok: true });
+    console.log(`ok    ${name} (${Date.now() - started} ms)${detail ? ': ' + detail : ''}`);
+  } catch (error) {
+    results.push({ name, ok: false });
+    console.log(`FAIL  ${name}: ${error.message}`);
+  }
+}
+
+function expect(condition, message) {
+  if (!condition) {
+    throw new Error(message);
+  }
+}
+
+function findChromium() {
+  if (process.env.MORVANE_CHROMIUM) {
+    return process.env.MORVANE_CHROMIUM;
+  }
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch {
+      // not on PATH; try the next name
+    }
+  }
+  throw new Error('no chromium on PATH (set MORVANE_CHROMIUM to its path)');
+}
+
+const state = (page) => page.evaluate(() => window.morvane.state());
+
+async function waitFor(page, what, predicate, timeoutMs) {
+  const until = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < until) {
+    last = await state(page);
+    if (last.running && predicate(last)) {
+      return last;
+    }
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
+}
+
+const firstFrame = (page) => waitFor(page, 'the first frame', (s) => s.firstFrameMs > 0, 30000);
+// Every write so far has reached IndexedDB.
+const savesSynced = (page, after) =>
+  waitFor(
+    page,
+    'the saves to reach IndexedDB',
+    (s) => s.saves.syncs > after && !s.saves.running && !s.saves.timer && !s.saves.again,
+    10000,
+  );
+
+function centre(rect) {
+  return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+}
+
+// A spot on the table: the middle of the canvas, well above the HUD's buttons.
+async function tablePoint(page) {
+  const box = await page.locator('#canvas').boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height * 0.45 };
+}
+
+async function main() {
+  expect(existsSync(join(kSite, 'index.html')), `no bundle in ${kSite}: run scripts/web first`);
+  const { server, port } = await serve(kSite, 0, '127.0.0.1');
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: [
+      '--use-gl=angle',
+      '--use-angle=swiftshader',
+      '--enable-unsafe-swiftshader',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--no-first-run',
+      '--autoplay-policy=user-gesture-required',
+    ],
+  });
+  const context = await browser.newContext({
+    viewport: { width: kPhone.width, height: kPhone.height },
+    deviceScaleFactor: kPhone.pixelRatio,
+    isMobile: true,
+    hasTouch: true,
+  });
+  const page = await context.newPage();
+  const pageErrors = [];
+  const logs = [];
+  page.on('pageerror', (error) => pageErrors.push(error.message));
+  page.on('console', (message) => logs.push(message.text()));
+  const url = `http://127.0.0.1:${port}/`;
+
+  let s;
+  let bought;
+  await check('the page loads and draws its first frame', async () => {
+    await page.goto(url);
+    s = await firstFrame(page);
+    return `time to first frame ${s.firstFrameMs.toFixed(0)} ms after navigation (cold)`;
+  });
+
+  await check('the canvas fills the portrait screen at the device pixel ratio', async () => {
+    s = await state(page);
+    const want = { width: kPhone.width * kPhone.pixelRatio, height: kPhone.height * kPhone.pixelRatio };
+    expect(
+      s.screen.width === want.width && s.screen.height === want.height,
+      `drawing buffer ${s.screen.width}×${s.screen.height}, wanted ${want.width}×${want.height}`,
+    );
+    return `${s.screen.width}×${s.screen.height} pixels`;
+  });
+
+  await check('taps on the table raise the money', async () => {
+    const before = (await state(page)).money;
+    const point = await tablePoint(page);
+    for (let i = 0; i < 40; ++i) {
+      await page.touchscreen.tap(point.x, point.y);
+      await page.waitForTimeout(60);
+    }
+    s = await state(page);
+    expect(s.money > before, `money went from ${before} to ${s.money}`);
+    expect((await state(page)).audioUnlocked, 'the first touchend did not unlock the audio');
+    return `money ${before} → ${s.money}`;
+  });
+
+  await check('a tap on the Speed button buys the upgrade', async () => {
+    const point = await tablePoint(page);
+    const until = Date.now() + 30000;
+    // Keep cutting until the button is no longer greyed out.
+    while (!(s = await state(page)).buttons.Speed.interactable) {
+      expect(Date.now() < until, `never enough money for Speed: ${JSON.stringify(s)}`);
+      await page.touchscreen.tap(point.x, point.y);
+      await page.waitForTimeout(60);
+    }
+    const level = s.upgrades.Speed;
+    const tap = centre(s.buttons.Speed.page);
+    await page.touchscreen.tap(tap.x, tap.y);
+    s = await waitFor(page, 'the Speed level to rise', (now) => now.upgrades.Speed === level + 1, 5000);
+    bought = s;
+    return `Speed level ${level} → ${s.upgrades.Speed}, money now ${s.money}`;
+  });
+
+  await check('a mouse click on the Income button buys it too', async () => {
+    const until = Date.now() + 30000;
+    while (!(s = await state(page)).buttons.Income.interactable) {
+      expect(Date.now() < until, `never enough money for Income: ${JSON.stringify(s)}`);
+      await page.waitForTimeout(100);
+    }
+    const level = s.upgrades.Income;
+    const click = centre(s.buttons.Income.page);
+    await page.mouse.click(click.x, click.y);
+    s = await waitFor(page, 'the Income level to rise', (now) => now.upgrades.Income === level + 1, 5000);
+    bought = s;
+    return `Income level ${level} → ${s.upgrades.Income}`;
+  });
+
+  await check('a reload continues with the money and the upgrade levels', async () => {
+    s = await savesSynced(page, 0);
+    const saved = { banked: s.banked, upgrades: s.upgrades };
+    expect(bought, 'nothing was bought before the reload');
+    await page.reload();
+    s = await firstFrame(page);
+    // Coins still in flight when the page went were not banked; the banked ones must all be back.
+    s = await waitFor(page, 'the money to be read back', (now) => now.money !== undefined, 5000);
+    expect(JSON.stringify(s.upgrades) === JSON.stringify(saved.upgrades),
+      `upgrades ${JSON.stringify(s.upgrades)} after the reload, ${JSON.stringify(saved.upgrades)} before`);
+    expect(s.money >= saved.banked, `money ${s.money} after the reload, ${saved.banked} banked before`);
+    return `money ${s.money} (banked before: ${saved.banked}), upgrades ${JSON.stringify(s.upgrades)}, ` +
+      `time to first frame ${s.firstFrameMs.toFixed(0)} ms after navigation (cached)`;
+  });
+
+  await check('a lost WebGL context is rebuilt and the game draws on', async () => {
+    const lose = () =>
+      page.evaluate(() => {
+        const gl = document.getElementById('canvas').getContext('webgl2');
+        window.__loseContext = gl.getExtension('WEBGL_lose_context');
+        window.__loseContext.loseContext();
+      });
+    await lose();
+    await page.waitForTimeout(300);
+    await page.evaluate(() => window.__loseContext.restoreContext());
+    s = await waitFor(page, 'the context to be rebuilt', (now) => now.contextsRebuilt === 1, 5000);
+    const frame = s.frame;
+    s = await waitFor(page, 'ten more frames', (now) => now.frame >= frame + 10, 10000);
+    // The drawn picture is the game again: many colours, not a cleared screen.
+    const shot = (await page.screenshot({ scale: 'css' })).toString('base64');
+    const colours = await page.evaluate(async (png) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + png;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const pixels = context.getImageData(0, 0, image.width, image.height).data;
+      const seen = new Set();
+      for (let i = 0; i < pixels.length; i += 4 * 7) {
+        seen.add((pixels[i] >> 3) | ((pixels[i + 1] >> 3) << 5) | ((pixels[i + 2] >> 3) << 10));
+      }
+      return seen.size;
+    }, shot);
+    expect(colours > 50, `only ${colours} colours on the screen after the context came back`);
+    return `${colours} colours drawn after the rebuild`;
+  });
+
+  await check('no script errors on the page', async () => {
+    const errors = pageErrors.concat(logs.filter((line) => /error|abort/i.test(line)));
+    expect(errors.length === 0, errors.join(' | '));
+  });
+
+  await browser.close();
+  server.close();
+  const failed = results.filter((r) => !r.ok).length;
+  console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
+  return failed === 0 ? 0 : 1;
+}
+
+main().then(
+  (code) => process.exit(code),
+  (error) => {
+    console.error(`browser test: ${error.stack ?? error}`);
+    process.exit(1);
+  },
+);
