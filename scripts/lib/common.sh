@@ -102,8 +102,10 @@ morvane_install_web_test() {
     fi
 }
 
-# Loads the bundle in headless chromium and plays it through real touch events.
+# The page's save syncing against a stand-in file system, then the bundle in headless chromium,
+# played through real touch and mouse events.
 morvane_run_web_test() {
     morvane_install_web_test
+    node --test --test-reporter=spec "$MORVANE_WEB_TEST/save_sync_test.mjs"
     node "$MORVANE_WEB_TEST/browser_test.mjs" "$MORVANE_WEB_SITE"
 }
