@@ -104,6 +104,7 @@ const char* morvane_state_json() {
     nlohmann::json state = {
         {"running", true},
         {"frame", game->clock().frameCount},
+        {"seconds", game->clock().unscaledTime},
         {"screen", {{"width", game->screen().width}, {"height", game->screen().height}}},
         {"upgrades", app::Upgrades()},
         {"bars", app::Bars()},

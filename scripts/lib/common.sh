@@ -42,7 +42,7 @@ MORVANE_WEB_BUILD="$MORVANE_ROOT/build-web"
 MORVANE_WEB_SITE="$MORVANE_WEB_BUILD/site"
 MORVANE_WEB_TEST="$MORVANE_ROOT/tests/web"
 # The whole bundle (wasm, js, data) must download in at most this many gzip-compressed bytes.
-MORVANE_WEB_BUDGET=$((600 * 1024))
+MORVANE_WEB_BUDGET=600000
 
 # Debian's emscripten runs its JavaScript tools on the system's Node.js with Debian's node
 # modules (acorn), which are found only through NODE_PATH.

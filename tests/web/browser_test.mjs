@@ -133,6 +133,19 @@ async function main() {
     return `${s.screen.width}×${s.screen.height} pixels`;
   });
 
+  await check('the game clock runs at the speed of the wall clock', async () => {
+    // Steps follow the measured time between frames, whatever the frame rate.
+    const before = await state(page);
+    const wallBefore = Date.now();
+    await page.waitForTimeout(2000);
+    const after = await state(page);
+    const game = after.seconds - before.seconds;
+    const wall = (Date.now() - wallBefore) / 1000;
+    const rate = (after.frame - before.frame) / wall;
+    expect(Math.abs(game / wall - 1) < 0.3, `${game.toFixed(2)} s of game in ${wall.toFixed(2)} s`);
+    return `${game.toFixed(2)} s of game time in ${wall.toFixed(2)} s at ${rate.toFixed(0)} frames/s`;
+  });
+
   await check('taps on the table raise the money', async () => {
     const before = (await state(page)).money;
     const point = await tablePoint(page);
@@ -142,7 +155,10 @@ async function main() {
     }
     s = await state(page);
     expect(s.money > before, `money went from ${before} to ${s.money}`);
-    expect((await state(page)).audioUnlocked, 'the first touchend did not unlock the audio');
+    const audio = (await state(page)).audio;
+    expect(audio.unlocked, 'the first touchend did not unlock the audio');
+    expect(audio.contexts.length > 0 && audio.contexts.every((c) => c === 'running'),
+      `audio contexts ${JSON.stringify(audio.contexts)} after the first touchend`);
     return `money ${before} → ${s.money}`;
   });
 

@@ -21,7 +21,7 @@ struct WebOptions {
     std::string canvas = "#canvas";
     // The longest step one frame may take; a tab that was hidden comes back with one step of
     // this length rather than a jump.
-    float maximumStepSeconds = 0.1f;
+    float maximumStepSeconds = 0.25f;
 };
 
 class WebBackend {

@@ -102,7 +102,13 @@ Module.morvaneBackend = (function () {
       window.webkitAudioContext = TrackedAudioContext;
     }
   }
-  var audio = { unlocked: false };
+  var audio = {
+    unlocked: false,
+    // The state of each audio context made so far ('suspended' until the unlock, then 'running').
+    states: function () {
+      return audioContexts.map(function (context) { return context.state; });
+    },
+  };
   function unlockAudio() {
     audio.unlocked = true;
     audioContexts.forEach(function (context) {
