@@ -193,6 +193,36 @@ async function main() {
     return `Income level ${level} → ${s.upgrades.Income}`;
   });
 
+  await check('a second finger is ignored while the first is down', async () => {
+    const until = Date.now() + 30000;
+    while (!(s = await state(page)).buttons.Speed.interactable) {
+      expect(Date.now() < until, `never enough money for Speed: ${JSON.stringify(s)}`);
+      await page.waitForTimeout(100);
+    }
+    const level = s.upgrades.Speed;
+    const table = await tablePoint(page);
+    const button = centre(s.buttons.Speed.page);
+    const first = { x: table.x, y: table.y, id: 1 };
+    const second = { x: button.x, y: button.y, id: 2 };
+    // Raw touch points, as a screen reports them: the list holds every finger still down.
+    const cdp = await context.newCDPSession(page);
+    const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await touch('touchStart', [first]);
+    await page.waitForTimeout(100);
+    await touch('touchStart', [first, second]);
+    await page.waitForTimeout(100);
+    await touch('touchEnd', [first]);
+    await page.waitForTimeout(500);
+    await touch('touchEnd', []);
+    await page.waitForTimeout(300);
+    expect((await state(page)).upgrades.Speed === level, 'the second finger bought Speed');
+    // The button would have bought: one finger alone does.
+    await page.touchscreen.tap(button.x, button.y);
+    s = await waitFor(page, 'the Speed level to rise', (now) => now.upgrades.Speed === level + 1, 5000);
+    bought = s;
+    return `Speed bought only by the lone finger: level ${level} → ${s.upgrades.Speed}`;
+  });
+
   await check('a reload continues with the money and the upgrade levels', async () => {
     s = await savesSynced(page, 0);
     const saved = { banked: s.banked, upgrades: s.upgrades };
