@@ -19,6 +19,7 @@ void PointerEventQueue::Release(Vec2 position) {
     }
     _down = false;
     _released = true;
+    _releasePosition = position;
 }
 
 void PointerEventQueue::Move(Vec2 position) {
@@ -33,6 +34,7 @@ PointerReport PointerEventQueue::Poll(float /*unscaledTime*/) {
     report.hovering = _hovers;
     report.position = _position;
     report.pressPosition = _pressPosition;
+    report.releasePosition = _releasePosition;
     _pressed = false;
     _released = false;
     return report;

@@ -25,6 +25,7 @@ class PointerEventQueue : public PointerFeed {
     bool _released = false;
     Vec2 _position;
     Vec2 _pressPosition;
+    Vec2 _releasePosition;
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ struct PointerReport {
     bool hovering = false;
     Vec2 position;
     Vec2 pressPosition;
+    // Where the reported release happened: not `position` when a new press followed it.
+    Vec2 releasePosition;
 };
 
 class PointerFeed {

@@ -40,6 +40,9 @@ void PointerInput::Refresh() {
     if (report.pressed) {
         _state.pressPosition = report.pressPosition;
     }
+    if (report.released) {
+        _state.releasePosition = report.releasePosition;
+    }
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ struct PointerState {
     Vec2 position;
     // Where the latest press began.
     Vec2 pressPosition;
+    // Where the latest press ended; a press that began after it in the same frame moved
+    // `position` away.
+    Vec2 releasePosition;
     // The position means something while the pointer is up (a mouse hovering); a finger has
     // no position between touches.
     bool hovering = false;

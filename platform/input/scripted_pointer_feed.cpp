@@ -74,6 +74,7 @@ PointerReport ScriptedPointerFeed::Poll(float unscaledTime) {
         _down = false;
         report.released = true;
         _position = press.releasePosition.value_or(press.position);
+        report.releasePosition = _position;
         ++_next;
     }
     report.isDown = _down;

@@ -39,8 +39,8 @@ class ScriptedPointerFeed : public PointerFeed {
     // Adds a press while the script plays, at its time or, when the finger is busy then, at the
     // first moment after that leaves room for its whole hold (its release moves with it), so
     // presses of another source fit between the scripted ones. `clearance` keeps that long free
-    // of other presses on either side: a poll reports one position, so a release and another
-    // press in one poll would tell the release where the new press is. Returns when it begins.
+    // of other presses on either side, so each press has frames of its own. Returns when it
+    // begins.
     float Insert(ScriptedPress press, float clearance = 0);
     // Every press has been released.
     bool finished() const { return _next >= _presses.size(); }

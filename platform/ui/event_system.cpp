@@ -185,15 +185,16 @@ void EventSystem::Process() {
     // With both a press and a release this frame, the pointer's end state tells their order.
     bool tapWithinFrame = state.downThisFrame && state.upThisFrame && !state.held;
     if (state.upThisFrame && !tapWithinFrame) {
-        Release(state.position);
+        // The release ended the previous press, where it was lifted, not where the new one is.
+        Release(state.releasePosition);
     }
     if (state.downThisFrame) {
         UpdateHover(state.pressPosition, true);
         Press(state.pressPosition);
     }
     if (tapWithinFrame) {
-        UpdateHover(state.position, true);
-        Release(state.position);
+        UpdateHover(state.releasePosition, true);
+        Release(state.releasePosition);
     }
     UpdateHover(state.position, present);
     _remembered = false;

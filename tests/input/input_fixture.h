@@ -35,6 +35,7 @@ class FingerFeed : public engine::PointerFeed {
     void MoveTo(Vec2 at) { _position = at; }
     void Up() {
         _pending.released = true;
+        _pending.releasePosition = _position;
         _down = false;
     }
     engine::PointerReport Poll(float) override {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/input/pointer_event_queue.h"
+#include "platform/input/pointer_input.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/pointer_handlers.h"
 #include "ui/ui_fixture.h"
@@ -89,6 +92,24 @@ TEST(PointerEvents, APressWhosePointerVanishesEndsWithoutAClick) {
     ui.pointer().PlayScript({});  // a replay that starts over, say
     ui.game.RunFrames(2);
     EXPECT_EQ(g_log, (std::vector<std::string>{"card up", "card exit", "panel exit"}));
+}
+
+// A finger lifted from the card and put down on the panel between two frames: the release is
+// judged where it was lifted, so the card still gets its click.
+TEST(PointerEvents, AReleaseFollowedByAPressInOneFrameClicksWhereTheFingerWasLifted) {
+    EventsFixture ui;
+    auto queue = std::make_unique<engine::PointerEventQueue>(false);
+    engine::PointerEventQueue& finger = *queue;
+    ui.pointer().UseFeed(std::move(queue));
+    finger.Press(kCardPoint);
+    ui.game.RunFrames(1);
+    g_log.clear();
+
+    finger.Release(kCardPoint);
+    finger.Press(kPanelPoint);
+    ui.game.RunFrames(1);
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"card up", "card click", "card exit", "panel down"}));
 }
 
 TEST(PointerEvents, ADisabledEventSystemDeliversNothing) {
