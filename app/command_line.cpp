@@ -30,6 +30,8 @@ std::string UsageText() {
            "  --frames N         run N frames and exit (headless runs at 60 frames a second)\n"
            "  --screenshot FILE  draw the frames offscreen (needs a display) and write the\n"
            "                     last one to FILE as PNG\n"
+           "  --screen-rects FILE  with --screenshot: write the screen rects of the objects\n"
+           "                     and UI graphics in the last frame to FILE as JSON\n"
            "  --taps-per-second R  tap the middle of the screen R times a second\n"
            "  --scene NAME       open the scene NAME instead of the game\n"
            "  --data-dir DIR     keep saves and settings in DIR\n"
@@ -65,6 +67,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             if (const std::string* v = value("a file name")) {
                 line.screenshot = *v;
+            }
+        } else if (arg == "--screen-rects") {
+            if (const std::string* v = value("a file name")) {
+                line.screenRects = *v;
             }
         } else if (arg == "--taps-per-second" && !line.simulate) {
             const std::string* v = value("a rate");
@@ -125,6 +131,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (!line.error.empty()) {
             break;
         }
+    }
+    if (line.error.empty() && line.screenRects && !line.screenshot) {
+        line.error = "--screen-rects needs --screenshot";
     }
     if (line.error.empty() && line.simulate && !(line.simulate->seconds > 0)) {
         line.error = "simulate needs --seconds";

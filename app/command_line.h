@@ -18,6 +18,8 @@ struct CommandLine {
     std::optional<int> frames;  // headless: how many frames to run
     // Draw the frames offscreen and write the last one here as PNG.
     std::optional<std::filesystem::path> screenshot;
+    // With --screenshot: where the last frame put its objects, as JSON.
+    std::optional<std::filesystem::path> screenRects;
     std::optional<float> tapsPerSecond;  // a finger tapping the screen's centre steadily
     std::string scene;                   // the scene to open instead of the first one
     std::optional<std::filesystem::path> dataDir;

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/save_commands.h"
+#include "app/screen_rects.h"
 #include "app/simulate_command.h"
 #include "app/tap_script.h"
 #include "content/scenes.h"
@@ -86,7 +87,12 @@ int RunDesktop(const app::CommandLine& line) {
     std::optional<int> frames =
         line.screenshot ? std::optional<int>(line.frames.value_or(60)) : line.frames;
     StartGame(game, line, frames ? static_cast<float>(*frames) / 60.0f : 3600.0f);
-    return backend->Run(game, frames);
+    int status = backend->Run(game, frames);
+    // Nothing has moved since the last frame was drawn: the rects are the screenshot's.
+    if (line.screenRects && !app::WriteScreenRects(game, *line.screenRects)) {
+        status = 1;
+    }
+    return status;
 }
 #endif
 

@@ -38,7 +38,7 @@ TEST_F(MorvaneBinary, HelpListsTheOptions) {
 TEST_F(MorvaneBinary, BadArgumentsExitWithStatusTwo) {
     for (const char* arguments :
          {"--frames", "--frames many", "--bogus", "--seed -", "--screenshot", "--taps-per-second 0",
-          "--taps-per-second fast", "--scene"}) {
+          "--taps-per-second fast", "--scene", "--screen-rects r.json --frames 2"}) {
         auto run = RunMorvane(arguments);
         EXPECT_EQ(run.status, 2) << arguments << ": " << run.output;
         EXPECT_FALSE(run.output.empty()) << arguments;

@@ -2,9 +2,7 @@
 // picture back: the world where the camera says it is, the HUD where its rect transforms are.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "content/scenes.h"
 #include "content/scenes/render_check_scene.h"
 #include "desktop/png_picture.h"
+#include "desktop/xvfb_run.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
@@ -25,15 +24,6 @@ using engine::Vec2;
 using test_support::PngPicture;
 
 constexpr int kFrames = 30;
-
-// Sanitizer builds: the GL and sound drivers keep allocations to the end of the process, which
-// the leak checker would count against the binary.
-const std::string kLeaksOfTheDriversAside =
-    "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ";
-
-bool HasProgram(const char* name) {
-    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 engine::EngineOptions OptionsFor(const std::filesystem::path& dataDir) {
     engine::EngineOptions options;
@@ -78,11 +68,9 @@ float Saturation(Color c) {
 class Screenshot : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-#if !MORVANE_HAS_DESKTOP
-        GTEST_SKIP() << "this build has no window backend";
-#endif
-        if (!HasProgram("xvfb-run")) {
-            GTEST_SKIP() << "xvfb-run is not installed";
+        std::string why;
+        if (!test_support::CanRunUnderXvfb(why)) {
+            GTEST_SKIP() << why;
         }
         folder = new test_support::TempFolder();
         shot = folder->path() / "shot.png";
@@ -90,16 +78,7 @@ class Screenshot : public ::testing::Test {
                                 " --screenshot '" + shot.string() + "' --frames " +
                                 std::to_string(kFrames) + " --data-dir '" +
                                 (folder->path() / "data").string() + "'";
-        // Test processes start their X servers side by side; one that loses the race for a
-        // display number tries another.
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            int display = 100 + (::getpid() * 7 + attempt * 131) % 900;
-            run = testing_support::RunMorvane(arguments, kLeaksOfTheDriversAside + "xvfb-run -n " +
-                                                             std::to_string(display) + " ");
-            if (run.output.find("Xvfb failed to start") == std::string::npos) {
-                break;
-            }
-        }
+        run = test_support::RunUnderXvfb(arguments);
     }
     static void TearDownTestSuite() {
         delete folder;
@@ -109,7 +88,7 @@ class Screenshot : public ::testing::Test {
         if (!folder) {
             GTEST_SKIP();
         }
-        if (run.output.find("no OpenGL ES 3 context") != std::string::npos) {
+        if (test_support::HadNoGlEs3(run)) {
             GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << run.output;
         }
         ASSERT_EQ(run.status, 0) << run.output;

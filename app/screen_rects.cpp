@@ -1,0 +1,123 @@
+#include "app/screen_rects.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/file_io.h"
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/transform_matrix.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::json;
+
+// Object names repeat ("Piece"), so objects are told apart by their names from the root down.
+std::string PathOf(const engine::Transform& transform) {
+    std::string path = transform.gameObject()->name();
+    for (const engine::Transform* t = transform.parent(); t; t = t->parent()) {
+        path = t->gameObject()->name() + "/" + path;
+    }
+    return path;
+}
+
+json RectJson(float minX, float minY, float maxX, float maxY) {
+    return json::array({minX, minY, maxX - minX, maxY - minY});
+}
+
+// The mesh's own box through the object's placement and the camera; none when part of it is
+// behind the camera.
+std::optional<json> ProjectedBox(const engine::Camera& camera, const engine::Renderer& renderer) {
+    std::shared_ptr<engine::Mesh> mesh = renderer.DrawnMesh();
+    if (!mesh) {
+        return std::nullopt;
+    }
+    engine::Bounds box = mesh->bounds();
+    // A skinned mesh is drawn as its bones pose it, far from where it was bound.
+    if (auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(&renderer)) {
+        engine::Mesh posed;
+        skinned->BakeMesh(posed);
+        posed.RecalculateBounds();
+        box = posed.bounds();
+    }
+    engine::Mat4 toWorld = engine::LocalToWorldMatrix(*renderer.transform());
+    engine::Vec3 lo = box.min(), hi = box.max();
+    float inf = std::numeric_limits<float>::infinity();
+    float minX = inf, minY = inf, maxX = -inf, maxY = -inf;
+    for (int corner = 0; corner < 8; ++corner) {
+        engine::Vec3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
+                       corner & 4 ? hi.z : lo.z};
+        engine::Vec3 s = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(p));
+        if (s.z <= 0) {
+            return std::nullopt;
+        }
+        minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
+        minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+    }
+    return RectJson(minX, minY, maxX, maxY);
+}
+
+void AddRenderers(engine::Engine& engine, json& objects) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        return;
+    }
+    for (engine::Renderer* renderer : engine.FindObjectsOfType<engine::Renderer>()) {
+        if (!renderer->isActiveAndEnabled()) {
+            continue;
+        }
+        if (std::optional<json> rect = ProjectedBox(*camera, *renderer)) {
+            objects.push_back(
+                {{"path", PathOf(*renderer->transform())}, {"kind", "renderer"}, {"rect", *rect}});
+        }
+    }
+}
+
+void AddGraphics(engine::Engine& engine, json& objects) {
+    for (engine::Graphic* graphic : engine.FindObjectsOfType<engine::Graphic>()) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(graphic->transform());
+        if (!graphic->isActiveAndEnabled() || !rect) {
+            continue;
+        }
+        auto corners = rect->GetWorldCorners();
+        json entry = {{"path", PathOf(*rect)},
+                      {"kind", "graphic"},
+                      {"rect", RectJson(corners[0].x, corners[0].y, corners[2].x, corners[2].y)}};
+        engine::Color c = graphic->renderedColor();
+        entry["color"] = json::array({c.r, c.g, c.b, c.a});
+        if (auto* text = dynamic_cast<engine::TextGraphic*>(graphic)) {
+            entry["text"] = text->text();
+        }
+        objects.push_back(std::move(entry));
+    }
+}
+
+}  // namespace
+
+bool WriteScreenRects(engine::Engine& engine, const std::filesystem::path& path) {
+    json objects = json::array();
+    AddRenderers(engine, objects);
+    AddGraphics(engine, objects);
+    json document = {{"width", engine.screen().width},
+                     {"height", engine.screen().height},
+                     {"frame", engine.clock().frameCount},
+                     {"objects", std::move(objects)}};
+    if (!engine::WriteFileAtomically(path, document.dump(1))) {
+        engine::log::Error("morvane: [" + path.string() +
+                           "] the screen rects could not be written");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

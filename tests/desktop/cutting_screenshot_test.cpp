@@ -1,0 +1,269 @@
+// Runs the game itself under a virtual X server, a player tapping away, and reads the picture
+// back against where the binary says the last frame put each object (--screen-rects): the soap
+// bar and the knife where the camera shows them, set off from the counter they stand on, and
+// the money in the counter's rect, in its text colour, wider when there is more of it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/scenes.h"
+#include "desktop/png_picture.h"
+#include "desktop/screen_rects.h"
+#include "desktop/xvfb_run.h"
+#include "economy/coin_manager.h"
+#include "foundation/saves/main_user_data_saver.h"
+#include "platform/engine.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+using test_support::PngPicture;
+using test_support::ScreenObject;
+using test_support::ScreenRects;
+
+constexpr int kPlayedFrames = 240;
+constexpr int kRichFrames = 90;
+constexpr int kRichCoins = 987654;
+
+struct Shot {
+    testing_support::RunResult run;
+    PngPicture picture;
+    ScreenRects rects;
+    bool loaded = false;
+};
+
+Shot TakeShot(const std::filesystem::path& folder, const std::string& extra) {
+    Shot shot;
+    std::filesystem::path png = folder / "shot.png", json = folder / "rects.json";
+    shot.run = test_support::RunUnderXvfb("--screenshot '" + png.string() + "' --screen-rects '" +
+                                          json.string() + "' --data-dir '" +
+                                          (folder / "data").string() + "' " + extra);
+    shot.loaded = shot.run.status == 0 && shot.picture.Load(png) && shot.rects.Load(json);
+    return shot;
+}
+
+// A save folder whose bank holds `coins`, as a player who played before.
+void SaveCoins(const std::filesystem::path& dataDir, int coins) {
+    engine::EngineOptions options;
+    options.dataDir = dataDir;
+    engine::Engine game(options);
+    Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
+    Core::VN_Coinsystem_CoinManager::WriteCoins(coins);
+}
+
+float Distance(Color a, Color b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                     (a.b - b.b) * (a.b - b.b));
+}
+
+Rect Shrunk(const Rect& r, float x, float y) {
+    return {r.x + r.width * x, r.y + r.height * y, r.width * (1 - 2 * x), r.height * (1 - 2 * y)};
+}
+
+// Every third pixel centre of `rect` on the picture that lies in none of `holes`.
+std::vector<Vec2> Points(const PngPicture& picture, const Rect& rect,
+                         const std::vector<Rect>& holes = {}) {
+    std::vector<Vec2> points;
+    float x0 = std::max(rect.x, 0.0f), y0 = std::max(rect.y, 0.0f);
+    float x1 = std::min(rect.x + rect.width, static_cast<float>(picture.width()));
+    float y1 = std::min(rect.y + rect.height, static_cast<float>(picture.height()));
+    for (float y = std::floor(y0) + 0.5f; y < y1; y += 3) {
+        for (float x = std::floor(x0) + 0.5f; x < x1; x += 3) {
+            bool inHole = std::any_of(holes.begin(), holes.end(), [&](const Rect& h) {
+                return h.Contains({x, y});
+            });
+            if (!inHole) {
+                points.push_back({x, y});
+            }
+        }
+    }
+    return points;
+}
+
+// Channel by channel: a few stray pixels (a coin, an edge) do not move it.
+Color Median(const PngPicture& picture, const std::vector<Vec2>& points) {
+    std::vector<float> r, g, b;
+    for (Vec2 p : points) {
+        Color c = picture.At(p);
+        r.push_back(c.r), g.push_back(c.g), b.push_back(c.b);
+    }
+    auto mid = [](std::vector<float>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    return r.empty() ? Color::Clear() : Color{mid(r), mid(g), mid(b), 1};
+}
+
+float ShareNearer(const PngPicture& picture, const std::vector<Vec2>& points, Color to,
+                  Color than) {
+    int nearer = 0;
+    for (Vec2 p : points) {
+        Color c = picture.At(p);
+        nearer += Distance(c, to) < Distance(c, than) ? 1 : 0;
+    }
+    return points.empty() ? 0 : static_cast<float>(nearer) / static_cast<float>(points.size());
+}
+
+class CuttingScreenshot : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::string why;
+        if (!test_support::CanRunUnderXvfb(why)) {
+            GTEST_SKIP() << why;
+        }
+        folder = new test_support::TempFolder();
+        std::filesystem::create_directories(folder->path() / "played");
+        std::filesystem::create_directories(folder->path() / "rich");
+        played = TakeShot(folder->path() / "played", "--frames " + std::to_string(kPlayedFrames) +
+                                                         " --taps-per-second 3 --seed 7");
+        SaveCoins(folder->path() / "rich" / "data", kRichCoins);
+        rich = TakeShot(folder->path() / "rich", "--frames " + std::to_string(kRichFrames));
+    }
+    static void TearDownTestSuite() {
+        delete folder;
+        folder = nullptr;
+    }
+    void SetUp() override {
+        if (!folder) {
+            GTEST_SKIP();
+        }
+        if (test_support::HadNoGlEs3(played.run)) {
+            GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << played.run.output;
+        }
+        ASSERT_TRUE(played.loaded) << played.run.output;
+        ASSERT_TRUE(rich.loaded) << rich.run.output;
+        knife = played.rects.FirstRendererUnder("KnifeRig/Knife/Looks/");
+        ASSERT_NE(knife, nullptr) << "no knife look is shown";
+        for (const ScreenObject& object : played.rects.objects()) {
+            if (!object.renderer) {
+                hud.push_back(object.rect);
+            } else if (object.path.starts_with("Slots/")) {
+                soap.push_back(object);
+            }
+            if (object.renderer && !object.path.starts_with("Room/")) {
+                things.push_back(object.rect);
+            }
+        }
+        ASSERT_FALSE(soap.empty()) << "no soap bar stands in a slot";
+        const ScreenObject* counterTop = played.rects.Find("Room/Counter");
+        ASSERT_NE(counterTop, nullptr);
+        std::vector<Rect> covered = things;
+        covered.insert(covered.end(), hud.begin(), hud.end());
+        bare = Points(played.picture, counterTop->rect, covered);
+        ASSERT_GT(bare.size(), 200u) << "hardly any of the counter top is in view";
+        table = Median(played.picture, bare);
+    }
+
+    // The middle of `rect`, where neither the HUD nor any of `over` is.
+    std::vector<Vec2> Core(const Rect& rect, float shrinkX, float shrinkY,
+                           std::vector<Rect> over) const {
+        over.insert(over.end(), hud.begin(), hud.end());
+        return Points(played.picture, Shrunk(rect, shrinkX, shrinkY), over);
+    }
+
+    static inline test_support::TempFolder* folder = nullptr;
+    static inline Shot played, rich;
+    const ScreenObject* knife = nullptr;
+    std::vector<ScreenObject> soap;  // the renderers of the bars in the slots
+    std::vector<Rect> things;        // renderers but the room's
+    std::vector<Rect> hud;
+    std::vector<Vec2> bare;  // counter top with nothing drawn on it
+    Color table;
+};
+
+TEST_F(CuttingScreenshot, IsAFullPortraitPictureOfManyColours) {
+    EXPECT_EQ(played.picture.width() * 16, played.picture.height() * 9);
+    EXPECT_GT(played.picture.CountDistinctColours(), 200);
+    EXPECT_NE(played.run.output.find("screenshot written"), std::string::npos);
+}
+
+// Each piece's middle shows soap unless the knife is in front; and the soap's colour is found
+// nowhere on the counter top where the camera puts nothing.
+TEST_F(CuttingScreenshot, TheSoapBarIsWhereTheCameraShowsIt) {
+    std::vector<Vec2> pieces;
+    for (const ScreenObject& piece : soap) {
+        std::vector<Vec2> core = Core(piece.rect, 0.3f, 0.3f, {knife->rect});
+        pieces.insert(pieces.end(), core.begin(), core.end());
+    }
+    ASSERT_GT(pieces.size(), 100u) << "the bar is hidden";
+    Color colour = Median(played.picture, pieces);
+    EXPECT_GT(Distance(colour, table), 0.2f) << "the bar's place looks like the counter top";
+    EXPECT_GT(ShareNearer(played.picture, pieces, colour, table), 0.85f)
+        << "the pieces do not fill their rects";
+    EXPECT_GT(ShareNearer(played.picture, bare, table, colour), 0.95f)
+        << "soap is drawn where the camera shows none";
+}
+
+TEST_F(CuttingScreenshot, TheKnifeIsWhereTheCameraShowsItAndStandsOutFromTheSoap) {
+    std::vector<Rect> bars;
+    for (const ScreenObject& piece : soap) {
+        bars.push_back(piece.rect);
+    }
+    // The blade's box also holds counter top where the view slants it: only its middle band.
+    std::vector<Vec2> blade = Core(knife->rect, 0.05f, 0.3f, bars);
+    ASSERT_GT(blade.size(), 50u) << "the knife is hidden";
+    Color steel = Median(played.picture, blade);
+    EXPECT_GT(Distance(steel, table), 0.2f) << "the knife's place looks like the counter top";
+    EXPECT_GT(ShareNearer(played.picture, blade, steel, table), 0.8f)
+        << "the knife does not fill its rect";
+    EXPECT_GT(ShareNearer(played.picture, bare, table, steel), 0.95f)
+        << "steel is drawn where the camera shows none";
+
+    std::vector<Vec2> pieces;
+    for (const ScreenObject& piece : soap) {
+        std::vector<Vec2> core = Core(piece.rect, 0.3f, 0.3f, {knife->rect});
+        pieces.insert(pieces.end(), core.begin(), core.end());
+    }
+    EXPECT_GT(Distance(Median(played.picture, pieces), steel), 0.12f)
+        << "the knife and the soap look alike";
+}
+
+TEST_F(CuttingScreenshot, TheCounterShowsTheMoneyAndMoreMoneyTakesMoreRoom) {
+    const ScreenObject* poor = played.rects.Find("HUD/CoinCounter");
+    const ScreenObject* wealthy = rich.rects.Find("HUD/CoinCounter");
+    ASSERT_NE(poor, nullptr);
+    ASSERT_NE(wealthy, nullptr);
+    ASSERT_EQ(poor->rect, wealthy->rect);
+    EXPECT_NE(poor->text, wealthy->text);
+    EXPECT_EQ(poor->text.rfind("$", 0), 0u) << poor->text;
+
+    // The ink of the text: pixels of its colour, and how far across the rect they reach.
+    auto ink = [&](const Shot& shot) {
+        std::vector<float> xs;
+        for (Vec2 p : Points(shot.picture, poor->rect)) {
+            if (Distance(shot.picture.At(p), poor->color) < 0.12f) {
+                xs.push_back(p.x);
+            }
+        }
+        return xs;
+    };
+    std::vector<float> little = ink(played), lots = ink(rich);
+    float area = poor->rect.width * poor->rect.height / 9;  // points are every third pixel
+    EXPECT_GT(static_cast<float>(little.size()), area * 0.04f) << "too little of the text colour";
+    EXPECT_GT(static_cast<float>(lots.size()), area * 0.04f) << "too little of the text colour";
+    ASSERT_FALSE(little.empty() || lots.empty());
+    auto span = [](const std::vector<float>& xs) {
+        auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
+        return *hi - *lo;
+    };
+    EXPECT_GT(span(lots), span(little) * 1.3f)
+        << poor->text << " drawn as wide as " << wealthy->text;
+    // Around the rect, the text colour is rare: the letters are inside it.
+    Rect left{poor->rect.x - poor->rect.width * 0.5f, poor->rect.y, poor->rect.width * 0.4f,
+              poor->rect.height};
+    int stray = 0;
+    for (Vec2 p : Points(played.picture, left)) {
+        stray += Distance(played.picture.At(p), poor->color) < 0.12f ? 1 : 0;
+    }
+    EXPECT_LT(stray, static_cast<int>(little.size()) / 4);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The JSON the binary writes with `--screen-rects`: where the last frame put each shown
+// renderer and UI graphic, in screen points from the bottom left, read back for tests.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/ui/rect.h"
+
+namespace test_support {
+
+struct ScreenObject {
+    std::string path;  // names from the root down, "/" between
+    bool renderer = false;
+    engine::Rect rect;
+    engine::Color color;  // graphics only
+    std::string text;     // text graphics only
+};
+
+class ScreenRects {
+  public:
+    bool Load(const std::filesystem::path& path);
+    const std::vector<ScreenObject>& objects() const { return _objects; }
+    // The first object whose path is `path`.
+    const ScreenObject* Find(const std::string& path) const;
+    // The first renderer whose path starts with `prefix`.
+    const ScreenObject* FirstRendererUnder(const std::string& prefix) const;
+    // Whether `rect` overlaps any object but those whose paths start with one of `except`.
+    bool OverlapsAnythingBut(const engine::Rect& rect,
+                             const std::vector<std::string>& except) const;
+
+  private:
+    std::vector<ScreenObject> _objects;
+};
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b);
+
+}  // namespace test_support
