@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,17 @@ TEST_F(CuttingScreenshot, TheKnifeIsWhereTheCameraShowsItAndStandsOutFromTheSoap
     }
     EXPECT_GT(Distance(Median(played.picture, pieces), steel), 0.12f)
         << "the knife and the soap look alike";
+}
+
+// The slices' pieces share a few meshes and materials: they go out as a few instanced calls.
+TEST_F(CuttingScreenshot, ThePiecesAreDrawnInFewCalls) {
+    std::smatch found;
+    std::regex last(R"(last frame (\d+) draw calls \((\d+) UI\), \d+ triangles, (\d+) meshes)");
+    ASSERT_TRUE(std::regex_search(played.run.output, found, last)) << played.run.output;
+    int world = std::stoi(found[1]) - std::stoi(found[2]);
+    int meshes = std::stoi(found[3]);
+    EXPECT_GT(meshes, 300) << "fewer pieces shown than a bar has";
+    EXPECT_LT(world * 4, meshes) << world << " calls for " << meshes << " meshes";
 }
 
 TEST_F(CuttingScreenshot, TheCounterShowsTheMoneyAndMoreMoneyTakesMoreRoom) {

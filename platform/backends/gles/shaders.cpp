@@ -2,22 +2,27 @@
 
 namespace engine::gles::shaders {
 
+// Placement, normal matrix, colour and uv transform come per instance, so renderers drawing
+// the same mesh with the same texture go out in one call.
 const char* const kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
-uniform mat3 u_normalMatrix;
+layout(location = 5) in mat4 i_model;
+layout(location = 9) in mat3 i_normalMatrix;
+layout(location = 12) in vec4 i_color;
+layout(location = 13) in vec4 i_uvTransform;  // scale in xy, offset in zw
 uniform mat4 u_viewProjection;
-uniform vec4 u_uvTransform;  // scale in xy, offset in zw
 out vec3 v_normal;
 out vec3 v_world;
 out vec2 v_uv;
+out vec4 v_color;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
+    vec4 world = i_model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
-    v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
+    v_normal = i_normalMatrix * a_normal;
+    v_uv = a_uv * i_uvTransform.xy + i_uvTransform.zw;
+    v_color = i_color;
     gl_Position = u_viewProjection * world;
 }
 )";
@@ -29,7 +34,7 @@ precision highp float;
 in vec3 v_normal;
 in vec3 v_world;
 in vec2 v_uv;
-uniform vec4 u_color;
+in vec4 v_color;
 uniform sampler2D u_baseMap;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
@@ -39,7 +44,7 @@ uniform float u_lit;
 uniform vec3 u_cameraPosition;
 out vec4 o_color;
 void main() {
-    vec4 base = texture(u_baseMap, v_uv) * u_color;
+    vec4 base = texture(u_baseMap, v_uv) * v_color;
     vec3 n = normalize(v_normal);
     n = gl_FrontFacing ? n : -n;
     vec3 toEye = normalize(u_cameraPosition - v_world);

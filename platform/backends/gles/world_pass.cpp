@@ -23,13 +23,20 @@ float Determinant3(const Mat4& m) {
            m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
 }
 
+constexpr std::size_t kFloatsPerInstance = 16 + 9 + 4 + 4;
+
 void SetColor(GLint location, Color c) {
     glUniform3f(location, c.r, c.g, c.b);
 }
 
 }  // namespace
 
+WorldPass::~WorldPass() {
+    glDeleteBuffers(1, &_instanceBuffer);
+}
+
 bool WorldPass::Initialise() {
+    glGenBuffers(1, &_instanceBuffer);
     return _lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) && _particles.Initialise();
 }
 
@@ -74,37 +81,113 @@ void WorldPass::Gather(const Camera& camera, const FrameScene& scene) {
     });
 }
 
-void WorldPass::DrawItem(const Item& item, FrameStats& stats) {
+WorldPass::BatchKey WorldPass::KeyOf(const Item& item) {
     const Material& material = *item.material;
+    bool twoSided = material.HasProperty("_Cull") && material.GetFloat("_Cull") == 0;
+    return {item.mesh, item.range.first, _textures.Get(material.mainTexture()),
+            material.shader() != "Unlit", twoSided,
+            // Meshes wind clockwise seen from outside; a mirroring scale turns them over.
+            !twoSided && Determinant3(*item.toWorld) < 0, item.range.count};
+}
+
+void WorldPass::WriteInstance(const Item& item, float* out) {
     const Mat4& model = *item.toWorld;
     Mat4 normal = model.Inverse().Transposed();
-    float normal3[9] = {normal.at(0, 0), normal.at(1, 0), normal.at(2, 0),
-                        normal.at(0, 1), normal.at(1, 1), normal.at(2, 1),
-                        normal.at(0, 2), normal.at(1, 2), normal.at(2, 2)};
-    glUniformMatrix4fv(_lit.Uniform("u_model"), 1, GL_FALSE, &model.m[0][0]);
-    glUniformMatrix3fv(_lit.Uniform("u_normalMatrix"), 1, GL_FALSE, normal3);
-    Color c = material.color();
-    glUniform4f(_lit.Uniform("u_color"), c.r, c.g, c.b, c.a);
-    Vec2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
-    glUniform4f(_lit.Uniform("u_uvTransform"), scale.x, scale.y, offset.x, offset.y);
-    glUniform1f(_lit.Uniform("u_lit"), material.shader() == "Unlit" ? 0.0f : 1.0f);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _textures.Get(material.mainTexture()));
+    Color c = item.material->color();
+    Vec2 scale = item.material->mainTextureScale(), offset = item.material->mainTextureOffset();
+    const float* columns = &model.m[0][0];
+    out = std::copy(columns, columns + 16, out);
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            *out++ = normal.at(row, column);
+        }
+    }
+    for (float value : {c.r, c.g, c.b, c.a, scale.x, scale.y, offset.x, offset.y}) {
+        *out++ = value;
+    }
+}
 
-    bool twoSided = material.HasProperty("_Cull") && material.GetFloat("_Cull") == 0;
-    if (twoSided) {
+void WorldPass::MakeBatches(const std::vector<Item>& items, bool keepOrder,
+                            std::vector<Batch>& out) {
+    out.clear();
+    std::size_t at = _instances.size() / kFloatsPerInstance;
+    if (keepOrder) {
+        _instances.resize((at + items.size()) * kFloatsPerInstance);
+        for (const Item& item : items) {
+            BatchKey key = KeyOf(item);
+            if (out.empty() || !(out.back().key == key)) {
+                out.push_back({key, at, at});
+            }
+            WriteInstance(item, &_instances[at++ * kFloatsPerInstance]);
+            out.back().end = at;
+        }
+        return;
+    }
+    // Which batch each item joins, the batches in the order their keys first appear; a
+    // batch's end counts its items until the instances are laid out.
+    _order.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        BatchKey key = KeyOf(items[i]);
+        std::size_t found = 0;
+        while (found < out.size() && !(out[found].key == key)) {
+            ++found;
+        }
+        if (found == out.size()) {
+            out.push_back({key, 0, 0});
+        }
+        out[found].end += 1;
+        _order[i] = found;
+    }
+    for (Batch& batch : out) {
+        batch.begin = at;
+        at += batch.end;
+        batch.end = batch.begin;
+    }
+    _instances.resize(at * kFloatsPerInstance);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        WriteInstance(items[i], &_instances[out[_order[i]].end++ * kFloatsPerInstance]);
+    }
+}
+
+void WorldPass::DrawBatch(const Batch& batch, FrameStats& stats) {
+    const BatchKey& key = batch.key;
+    glBindVertexArray(key.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const GLsizei stride = kFloatsPerInstance * sizeof(float);
+    auto at = [&](std::size_t floats) {
+        return reinterpret_cast<const void*>((batch.begin * kFloatsPerInstance + floats) *
+                                             sizeof(float));
+    };
+    auto attribute = [&](GLuint location, GLint size, std::size_t floats) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, at(floats));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column) {
+        attribute(shaders::kInstanceModel + column, 4, column * 4);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        attribute(shaders::kInstanceNormalMatrix + column, 3, 16 + column * 3);
+    }
+    attribute(shaders::kInstanceColor, 4, 25);
+    attribute(shaders::kInstanceUvTransform, 4, 29);
+
+    glUniform1f(_lit.Uniform("u_lit"), key.lit ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, key.texture);
+    if (key.twoSided) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
-        // Meshes wind clockwise seen from outside; a mirroring scale turns them over.
-        glFrontFace(Determinant3(model) < 0 ? GL_CCW : GL_CW);
+        glFrontFace(key.mirrored ? GL_CCW : GL_CW);
     }
-    glBindVertexArray(item.mesh->vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(item.range.first * sizeof(std::uint32_t)));
+    auto instances = static_cast<GLsizei>(batch.end - batch.begin);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(key.count), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(key.first * sizeof(std::uint32_t)),
+                            instances);
     stats.drawCalls += 1;
-    stats.triangles += static_cast<int>(item.range.count / 3);
-    stats.meshes += 1;
+    stats.triangles += static_cast<int>(key.count / 3) * instances;
+    stats.meshes += instances;
 }
 
 void WorldPass::Draw(const Camera& camera, const FrameScene& scene, const Lighting& lighting,
@@ -131,16 +214,23 @@ void WorldPass::Draw(const Camera& camera, const FrameScene& scene, const Lighti
     glUniform3f(_lit.Uniform("u_cameraPosition"), eye.x, eye.y, eye.z);
     glUniform1i(_lit.Uniform("u_baseMap"), 0);
 
+    _instances.clear();
+    MakeBatches(_opaque, false, _opaqueBatches);
+    MakeBatches(_blended, true, _blendedBatches);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)),
+                 _instances.data(), GL_STREAM_DRAW);
+
     glDisable(GL_BLEND);
-    for (const Item& item : _opaque) {
-        DrawItem(item, stats);
+    for (const Batch& batch : _opaqueBatches) {
+        DrawBatch(batch, stats);
     }
-    if (!_blended.empty()) {
+    if (!_blendedBatches.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const Item& item : _blended) {
-            DrawItem(item, stats);
+        for (const Batch& batch : _blendedBatches) {
+            DrawBatch(batch, stats);
         }
         glDepthMask(GL_TRUE);
     }

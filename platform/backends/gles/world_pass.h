@@ -3,8 +3,11 @@
 // then see-through ones far to near, then particles. Materials are read as follows: _BaseColor
 // and _BaseMap (with its offset and scale) colour the surface; the shader "Unlit" skips the
 // lighting; a float _Cull of 0 draws both sides; alpha below 1 or a render queue from 3000 on
-// blends.
+// blends. Renderers that draw the same submesh with the same texture, lighting and sides go out
+// as one instanced call, their placements and colours per instance (see-through ones only
+// while they follow each other in the far-to-near order).
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/backends/gles/frame_scene.h"
@@ -26,6 +29,9 @@ namespace engine::gles {
 class WorldPass {
   public:
     WorldPass(GpuTextures& textures, GpuMeshes& meshes) : _textures(textures), _meshes(meshes) {}
+    ~WorldPass();
+    WorldPass(const WorldPass&) = delete;
+    WorldPass& operator=(const WorldPass&) = delete;
 
     bool Initialise();
     // Into the bound framebuffer, whose viewport is set; clears the colour first when asked
@@ -41,8 +47,27 @@ class WorldPass {
         const Mat4* toWorld;
         float depth;
     };
+    // What must be equal for items to share a draw call.
+    struct BatchKey {
+        const GpuMesh* mesh;
+        std::uint32_t first;
+        GLuint texture;
+        bool lit, twoSided, mirrored;
+        std::uint32_t count;  // indices
+        bool operator==(const BatchKey&) const = default;
+    };
+    // Items [begin, end) of the instance data, drawn with one call.
+    struct Batch {
+        BatchKey key;
+        std::size_t begin, end;
+    };
     void Gather(const Camera& camera, const FrameScene& scene);
-    void DrawItem(const Item& item, FrameStats& stats);
+    BatchKey KeyOf(const Item& item);
+    static void WriteInstance(const Item& item, float* out);
+    // Opaque items grouped by key in the order keys first appear; blended ones in their order,
+    // neighbours with one key merged.
+    void MakeBatches(const std::vector<Item>& items, bool keepOrder, std::vector<Batch>& out);
+    void DrawBatch(const Batch& batch, FrameStats& stats);
 
     GpuTextures& _textures;
     GpuMeshes& _meshes;
@@ -51,6 +76,10 @@ class WorldPass {
     Mesh _posed;
     std::vector<Item> _opaque;
     std::vector<Item> _blended;
+    std::vector<Batch> _opaqueBatches, _blendedBatches;
+    std::vector<std::size_t> _order;  // scratch: item indices grouped by key
+    std::vector<float> _instances;    // per instance: model, normal matrix, colour, uv transform
+    GLuint _instanceBuffer = 0;
 };
 
 }  // namespace engine::gles
