@@ -196,6 +196,17 @@ engine::ParticleSystem* BuildWorld(engine::Engine& game) {
     MakeMesh(game, "GoldBar", engine::MakeBox({0.3f, 1.6f, 0.3f}),
              Surface("Gold", {1.0f, 0.78f, 0.2f}), {0.1f, 0.8f, 2.2f});
 
+    // One mesh in two colours, the second mirrored: drawn as instances of one call and as a
+    // call of its own whose faces turn the other way.
+    std::shared_ptr<engine::Mesh> twin = engine::MakeBox({0.5f, 0.5f, 0.5f});
+    MakeMesh(game, render_check::kGreenTwin, twin, Surface("Green", {0.2f, 0.8f, 0.3f}),
+             {-0.2f, 0.25f, -1.8f});
+    MakeMesh(game, render_check::kOrangeTwin, twin, Surface("Orange", {0.95f, 0.55f, 0.1f}),
+             {0.55f, 0.25f, -1.8f});
+    GameObject* mirrored = MakeMesh(game, render_check::kMirroredTwin, twin,
+                                    Surface("Green", {0.2f, 0.8f, 0.3f}), {1.3f, 0.25f, -1.8f});
+    mirrored->transform()->set_localScale({-1, 1, 1});
+
     BuildSkinnedBar(game);
     BuildMonitor(game);
 

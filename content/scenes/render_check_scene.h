@@ -14,6 +14,9 @@ inline constexpr const char* kRenderCheckScene = "RenderCheck";
 // Names of the objects the screenshot tests find.
 namespace render_check {
 inline constexpr const char* kRedBox = "RedBox";
+inline constexpr const char* kGreenTwin = "GreenTwin";
+inline constexpr const char* kOrangeTwin = "OrangeTwin";
+inline constexpr const char* kMirroredTwin = "MirroredTwin";
 inline constexpr const char* kMoneyText = "MoneyText";
 inline constexpr const char* kFillBar = "FillBar";
 inline constexpr const char* kActiveButton = "ActiveButton";

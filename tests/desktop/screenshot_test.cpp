@@ -128,6 +128,27 @@ TEST_F(Screenshot, TheRedBoxIsWhereTheCameraProjectsIt) {
     EXPECT_LT(c.r, 1.5f * c.g) << "the box is drawn larger than it is";
 }
 
+// Boxes of one mesh: each in its own colour where the camera puts it, and the mirrored one
+// shows the same lit top and front as its twin rather than its insides.
+TEST_F(Screenshot, BoxesSharingAMeshKeepTheirOwnColoursAndFaces) {
+    SceneReplica scene(folder->path() / "replica", picture.width(), picture.height());
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto at = [&](const char* name) {
+        engine::Vec3 p = camera->WorldToScreenPoint(scene.Find(name).position());
+        return picture.At({p.x, p.y});
+    };
+    Color green = at(names::kGreenTwin), orange = at(names::kOrangeTwin);
+    Color mirrored = at(names::kMirroredTwin);
+    EXPECT_GT(green.g, 1.5f * green.r);
+    EXPECT_GT(green.g, 1.5f * green.b);
+    EXPECT_GT(orange.r, 1.3f * orange.g);
+    EXPECT_GT(orange.g, 1.5f * orange.b);
+    EXPECT_NEAR(mirrored.r, green.r, 0.06f);
+    EXPECT_NEAR(mirrored.g, green.g, 0.06f);
+    EXPECT_NEAR(mirrored.b, green.b, 0.06f);
+}
+
 TEST_F(Screenshot, TheMoneyTextIsDrawnInItsRect) {
     SceneReplica scene(folder->path() / "replica", picture.width(), picture.height());
     engine::Rect text = scene.ScreenRect(names::kMoneyText);
