@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "content/geometry/asset_values.h"
 #include "economy/coin_manager.h"
 #include "economy/coin_system_settings.h"
 #include "platform/ui/image.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/sprite_shapes.h"
 #include "platform/ui/text.h"
 #include "ui/generic_text.h"
 
@@ -15,6 +18,12 @@ namespace {
 struct CoinHudLayout {
     engine::Vec2 counterAnchor, counterPosition, counterSize;
     float counterFontSize = 0;
+    engine::Color counterTextColor, counterOutlineColor;
+    engine::Vec2 counterOutlineDistance;
+    // A dark pill behind the money keeps it readable over the bright room.
+    engine::Vec2 backdropSize;
+    engine::Color backdropColor;
+    int backdropCornerRadius = 0;
     engine::Vec2 noticeAnchor, noticePosition, noticeSize;
     float noticeFontSize = 0;
     std::string noticeText;
@@ -38,6 +47,13 @@ void ReadLayout(const engine::AssetReader& reader, CoinHudLayout& out) {
     out.counterPosition = ReadVec2(reader, "counterPosition");
     out.counterSize = ReadVec2(reader, "counterSize");
     out.counterFontSize = reader.Float("counterFontSize");
+    out.counterTextColor = geometry::ReadColor(reader, "counterTextColor");
+    out.counterOutlineColor = geometry::ReadColor(reader, "counterOutlineColor");
+    out.counterOutlineDistance = ReadVec2(reader, "counterOutlineDistance");
+    engine::AssetReader backdrop = reader.Object("counterBackdrop");
+    out.backdropSize = ReadVec2(backdrop, "size");
+    out.backdropColor = geometry::ReadColor(backdrop, "color");
+    out.backdropCornerRadius = backdrop.Int("cornerRadius");
     out.noticeAnchor = ReadVec2(reader, "noticeAnchor");
     out.noticePosition = ReadVec2(reader, "noticePosition");
     out.noticeSize = ReadVec2(reader, "noticeSize");
@@ -75,7 +91,9 @@ engine::PrefabPtr CoinIconPrefab() {
     static const engine::PrefabPtr prefab =
         engine::MakePrefabWith<engine::RectTransform>("CoinIcon", [](engine::GameObject& root) {
             auto* image = root.AddComponent<engine::Image>();
-            image->set_sprite(engine::Sprite::Make("coin", {96, 96}));
+            // Round whatever the rect it flies in: the counter's is wide.
+            image->set_sprite(engine::MakeCircleSprite("coin", 96));
+            image->set_preserveAspect(true);
             image->set_color(engine::Color{1.0f, 0.80f, 0.20f, 1});
             image->set_raycastTarget(false);
         });
@@ -88,12 +106,25 @@ CoinHud BuildCoinHud(engine::Engine& engine, engine::RectTransform& canvas) {
     Core::VN_Coinsystem_CoinManager::Instance();
 
     CoinHud hud;
+    engine::GameObject* backdrop =
+        engine.CreateObjectWith<engine::RectTransform>("CoinCounterBackdrop", &canvas);
+    Place(*backdrop, layout.counterAnchor, layout.counterPosition, layout.backdropSize);
+    auto* pill = backdrop->AddComponent<engine::Image>();
+    pill->set_sprite(engine::MakeRoundedRectSprite("coin_backdrop", layout.backdropCornerRadius));
+    pill->set_type(engine::ImageType::Sliced);
+    pill->set_color(layout.backdropColor);
+    pill->set_raycastTarget(false);
+
     engine::GameObject* counter =
         engine.CreateObjectWith<engine::RectTransform>("CoinCounter", &canvas);
     hud.counterRect =
         Place(*counter, layout.counterAnchor, layout.counterPosition, layout.counterSize);
     auto* text = counter->AddComponent<Core::UISystem::VN_UIComponents_GenericText>();
     text->plainText = AddText(*counter, "$0", layout.counterFontSize);
+    text->plainText->set_color(layout.counterTextColor);
+    auto* outline = counter->AddComponent<engine::Outline>();
+    outline->set_effectColor(layout.counterOutlineColor);
+    outline->set_effectDistance(layout.counterOutlineDistance);
     hud.counter = counter->AddComponent<Core::VN_Coinsystem_CoinUI>();
     hud.counter->counterText = text;
     hud.counter->speedCalculator = asset.settings.counter.speedCalculator;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/geometry/asset_values.h"
+#include "content/hud/press_scale.h"
 #include "content/hud/upgrade_icons.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -41,6 +42,7 @@ struct CuttingHudAsset {
     Vec2 iconPosition;
     int iconSize = 0;
     int cornerRadius = 0;
+    float pressedScale = 1, pressSeconds = 0, releaseSeconds = 0;
     TextPlace nameText, levelText, costText;
     // Left to right, one per upgrade.
     std::vector<UpgradeLook> upgrades;
@@ -68,6 +70,10 @@ void ReadButtonStyle(const engine::AssetReader& reader, CuttingHudAsset& out) {
     out.iconPosition = ReadVec2(reader, "iconPosition");
     out.iconSize = reader.Int("iconSize");
     out.cornerRadius = reader.Int("cornerRadius");
+    engine::AssetReader press = reader.Object("press");
+    out.pressedScale = press.Float("scale");
+    out.pressSeconds = press.Float("seconds");
+    out.releaseSeconds = press.Float("releaseSeconds");
     out.nameText = ReadTextPlace(reader.Object("nameText"));
     out.levelText = ReadTextPlace(reader.Object("levelText"));
     out.costText = ReadTextPlace(reader.Object("costText"));
@@ -167,6 +173,10 @@ Morvane::UpgradeButton* MakeButton(engine::Engine& engine, engine::GameObject& p
     engine::ColorSet colors = control->colors();
     colors.disabledColor = asset.disabledColor;
     control->set_colors(colors);
+    auto* give = object->AddComponent<PressScale>();
+    give->pressedScale = asset.pressedScale;
+    give->pressSeconds = asset.pressSeconds;
+    give->releaseSeconds = asset.releaseSeconds;
 
     engine::GameObject* iconObject =
         engine.CreateObjectWith<engine::RectTransform>("Icon", object->transform());

@@ -2,6 +2,7 @@
 // the screen and big enough for a thumb, the money at the top, and icons that are drawings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/hud/upgrade_icons.h"
@@ -91,6 +92,36 @@ TEST_F(CuttingHudLayout, ATapBetweenTheButtonsIsStillOnTheInterface) {
     EXPECT_TRUE(engine::EventSystem::current()->IsPressOverUI())
         << "so the knife does not speed up under the player's thumb";
     EXPECT_TRUE(journal->attempts.empty());
+}
+
+// Held, a button the player can use shrinks a little; let go, it springs back to its size. A
+// greyed one stays as it is.
+TEST_F(CuttingHudLayout, AButtonGivesUnderTheFingerAndSpringsBack) {
+    GiveMoney(1000000);
+    game->Step(kFrame);
+    ASSERT_TRUE(Interactable(Type::Speed));
+    ASSERT_FALSE(Interactable(Type::Merge));
+    auto hold = [&](Type type, float& lowest) {
+        engine::Transform* shown = Button(type)->transform();
+        float now = game->clock().unscaledTime;
+        game->Subsystem<engine::PointerInput>().PlayScript(
+            {{now + 0.25f * kFrame, now + 20 * kFrame, Centre(type)}});
+        lowest = 1;
+        for (int i = 0; i < 12; ++i) {
+            game->Step(kFrame);
+            lowest = std::min(lowest, shown->localScale().x);
+        }
+        EXPECT_NEAR(shown->localScale().x, shown->localScale().y, 1e-5f);
+        for (int i = 0; i < 40; ++i) {
+            game->Step(kFrame);
+        }
+    };
+    float merge = 0, speed = 0;
+    hold(Type::Merge, merge);
+    hold(Type::Speed, speed);
+    EXPECT_FLOAT_EQ(merge, 1.0f) << "a greyed button does not give";
+    EXPECT_LT(speed, 0.95f);
+    EXPECT_NEAR(Button(Type::Speed)->transform()->localScale().x, 1.0f, 1e-4f);
 }
 
 }  // namespace
