@@ -18,6 +18,7 @@
 #include "desktop/xvfb_run.h"
 #include "economy/coin_manager.h"
 #include "foundation/saves/main_user_data_saver.h"
+#include "foundation/saves/save_utility.h"
 #include "platform/engine.h"
 #include "support/temp_folder.h"
 
@@ -58,6 +59,7 @@ void SaveCoins(const std::filesystem::path& dataDir, int coins) {
     engine::Engine game(options);
     Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
     Core::VN_Coinsystem_CoinManager::WriteCoins(coins);
+    Core::VN_SavingSystem_SaveUtility::FlushWrites();
 }
 
 float Distance(Color a, Color b) {
