@@ -88,11 +88,13 @@ engine::Text* AddText(engine::GameObject& object, const std::string& text, float
 }  // namespace
 
 engine::PrefabPtr CoinIconPrefab() {
+    // One disc for every copy, so the coins in flight share a texture and a draw call.
+    static const std::shared_ptr<const engine::Sprite> disc = engine::MakeCircleSprite("coin", 96);
     static const engine::PrefabPtr prefab =
         engine::MakePrefabWith<engine::RectTransform>("CoinIcon", [](engine::GameObject& root) {
             auto* image = root.AddComponent<engine::Image>();
             // Round whatever the rect it flies in: the counter's is wide.
-            image->set_sprite(engine::MakeCircleSprite("coin", 96));
+            image->set_sprite(disc);
             image->set_preserveAspect(true);
             image->set_color(engine::Color{1.0f, 0.80f, 0.20f, 1});
             image->set_raycastTarget(false);
