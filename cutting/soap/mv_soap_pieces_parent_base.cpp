@@ -101,6 +101,16 @@ void MVSoapPiecesParentBase::BuildUncutPieces() {
     soapPiecesCount = static_cast<std::int32_t>(_cutSoapRigidbodiesDictionary.size());
 }
 
+template <class Visit>
+void MVSoapPiecesParentBase::ForEachUncutPiece(Visit&& visit) {
+    for (const engine::Ref<engine::Collider>& collider : soapPiecesColliders) {
+        auto found = _cutSoapRigidbodiesDictionary.find(collider.get());
+        if (collider && found != _cutSoapRigidbodiesDictionary.end() && found->second) {
+            visit(*found->second);
+        }
+    }
+}
+
 void MVSoapPiecesParentBase::PreparePopUps() {
     if (_cutSoapTweenDictionary.size() == _cutSoapRigidbodiesDictionary.size()) {
         for (auto& [body, move] : _cutSoapTweenDictionary) {
@@ -113,16 +123,13 @@ void MVSoapPiecesParentBase::PreparePopUps() {
     }
     _cutSoapTweenDictionary.clear();
     engine::RandomGenerator& random = engine().random();
-    for (const auto& [collider, body] : _cutSoapRigidbodiesDictionary) {
-        if (!body) {
-            continue;
-        }
+    ForEachUncutPiece([&](engine::Rigidbody& body) {
         float rise = random.Range(kPopUpMinHeight, kPopUpMaxHeight);
         engine::Vec2 spread = random.InsideUnitCircle();
         engine::Vec3 offset = engine::Vec3::Up() * rise +
                               engine::Vec3{kPopUpSpread * spread.x, 0, kPopUpSpread * spread.y};
-        _cutSoapTweenDictionary[body.get()] = PopUpMove{offset, {}};
-    }
+        _cutSoapTweenDictionary[&body] = PopUpMove{offset, {}};
+    });
 }
 
 void MVSoapPiecesParentBase::CutPiece(engine::Collider& col) {
@@ -165,11 +172,7 @@ void MVSoapPiecesParentBase::PopUp(engine::Rigidbody& body) {
 
 void MVSoapPiecesParentBase::FinishSlice() {
     cleaned = true;
-    for (auto& [collider, body] : _cutSoapRigidbodiesDictionary) {
-        if (body) {
-            body->set_isKinematic(false);
-        }
-    }
+    ForEachUncutPiece([](engine::Rigidbody& body) { body.set_isKinematic(false); });
     engine::Ref<engine::GameObject> slice(gameObject());
     _disableTween = engine()
                         .Subsystem<engine::TweenManager>()

@@ -78,6 +78,11 @@ class MVSoapPiecesParentBase : public engine::Component {
     void PayPiece(engine::Rigidbody& body);
     void PopUp(engine::Rigidbody& body);
     void FinishSlice();
+    // The pieces not cut yet, in the slice's own order of pieces (the order they were filed
+    // in): what is done to each (random pop-ups, waking) must not depend on where the
+    // pieces happen to sit in memory, or the same seed would play differently.
+    template <class Visit>
+    void ForEachUncutPiece(Visit&& visit);
 
     std::unordered_map<const engine::Collider*, engine::Ref<engine::Rigidbody>>
         _cutSoapRigidbodiesDictionary;
