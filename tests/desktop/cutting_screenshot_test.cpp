@@ -20,6 +20,7 @@
 #include "foundation/saves/main_user_data_saver.h"
 #include "foundation/saves/save_utility.h"
 #include "platform/engine.h"
+#include "platform/file_io.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -125,8 +126,11 @@ class CuttingScreenshot : public ::testing::Test {
         folder = new test_support::TempFolder();
         std::filesystem::create_directories(folder->path() / "played");
         std::filesystem::create_directories(folder->path() / "rich");
-        played = TakeShot(folder->path() / "played", "--frames " + std::to_string(kPlayedFrames) +
-                                                         " --taps-per-second 3 --seed 7");
+        std::filesystem::create_directories(folder->path() / "again");
+        const std::string play =
+            "--frames " + std::to_string(kPlayedFrames) + " --taps-per-second 3 --seed 7";
+        played = TakeShot(folder->path() / "played", play);
+        again = TakeShot(folder->path() / "again", play);
         SaveCoins(folder->path() / "rich" / "data", kRichCoins);
         rich = TakeShot(folder->path() / "rich", "--frames " + std::to_string(kRichFrames));
     }
@@ -173,7 +177,7 @@ class CuttingScreenshot : public ::testing::Test {
     }
 
     static inline test_support::TempFolder* folder = nullptr;
-    static inline Shot played, rich;
+    static inline Shot played, rich, again;  // again: the played game once more
     const ScreenObject* knife = nullptr;
     std::vector<ScreenObject> soap;  // the renderers of the bars in the slots
     std::vector<Rect> things;        // renderers but the room's
@@ -181,6 +185,14 @@ class CuttingScreenshot : public ::testing::Test {
     std::vector<Vec2> bare;  // counter top with nothing drawn on it
     Color table;
 };
+
+// One seed, one game: pieces falling, coins flying and all, whatever the drawing threads did
+// to where things sit in memory.
+TEST_F(CuttingScreenshot, TheSameSeedAndTapsDrawTheSamePicture) {
+    ASSERT_TRUE(again.loaded) << again.run.output;
+    EXPECT_TRUE(engine::ReadWholeFile(folder->path() / "played" / "shot.png") ==
+                engine::ReadWholeFile(folder->path() / "again" / "shot.png"));
+}
 
 TEST_F(CuttingScreenshot, IsAFullPortraitPictureOfManyColours) {
     EXPECT_EQ(played.picture.width() * 16, played.picture.height() * 9);
