@@ -23,6 +23,7 @@
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
+#include "platform/transform_watch.h"
 #include "platform/type_keyed.h"
 #include "platform/url_opener.h"
 
@@ -108,6 +109,8 @@ class Engine {
     EngineServices& services() { return _services; }
     ScreenInfo& screen() { return _screen; }
     PrefabRegistry& prefabs() { return _prefabs; }
+    // Which watched transforms may have moved (the physics world's colliders).
+    TransformWatch& transformWatch() { return _transformWatch; }
     // The engine's subsystem of type T (physics world, tween manager, ...), made on first use
     // as T(Engine&); it lives until the engine's scenes are gone, so components may reach it
     // from OnDestroy.
@@ -179,6 +182,8 @@ class Engine {
     std::uint64_t _serial;
     EngineOptions _options;
     EngineServices _services;
+    // Before the subsystems, so it outlives the watchers among them.
+    TransformWatch _transformWatch;
     TypeKeyedSet _subsystems;
     Clock _clock;
     ScreenInfo _screen;

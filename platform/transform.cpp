@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/lifecycle.h"
 #include "platform/log.h"
+#include "platform/transform_watch.h"
 
 namespace engine {
 
@@ -14,6 +15,20 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
     return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
 }
 }  // namespace
+
+Transform::~Transform() {
+    if (_touchListed) {
+        Watch().Forget(*this);
+    }
+}
+
+TransformWatch& Transform::Watch() const {
+    return gameObject()->engine().transformWatch();
+}
+
+void Transform::TellWatch() {
+    Watch().Touched(*this);
+}
 
 Transform* Transform::parent() const {
     GameObject* owner = gameObject()->parent();
@@ -40,7 +55,7 @@ Vec3 Transform::position() const {
 void Transform::set_position(Vec3 world) {
     Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(world) : world;
-    ++_version;
+    Changed();
 }
 
 Quat Transform::rotation() const {
@@ -51,7 +66,7 @@ Quat Transform::rotation() const {
 void Transform::set_rotation(Quat world) {
     Transform* p = parent();
     _localRotation = (p ? p->rotation().Inverse() * world : world).Normalized();
-    ++_version;
+    Changed();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -75,8 +90,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = self.activeInHierarchy();
 
     std::unique_ptr<GameObject> owned = Lifecycle::TakeFromOwner(self);
+    // The watches below move over to the new line of ancestors.
+    const auto watched = static_cast<int>(_watchedBelow);
+    TransformWatch::AddWatchedBelow(parent(), -watched);
     self._parent = target;
-    ++_version;
+    TransformWatch::AddWatchedBelow(newParent, watched);
+    Changed();
     if (target) {
         self.SetSceneRecursive(target->scene());
         target->_children.push_back(std::move(owned));

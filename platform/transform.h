@@ -9,29 +9,32 @@
 
 namespace engine {
 
+class TransformWatch;
+
 class Transform : public Component {
   public:
     Transform() = default;
+    ~Transform() override;
 
     Vec3 localPosition() const { return _localPosition; }
     void set_localPosition(Vec3 value) {
         _localPosition = value;
-        ++_version;
+        Changed();
     }
     Quat localRotation() const { return _localRotation; }
     void set_localRotation(Quat value) {
         _localRotation = value.Normalized();
-        ++_version;
+        Changed();
     }
     Vec3 localScale() const { return _localScale; }
     void set_localScale(Vec3 value) {
         _localScale = value;
-        ++_version;
+        Changed();
     }
     Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
     void set_localEulerAngles(Vec3 degrees) {
         _localRotation = Quat::Euler(degrees);
-        ++_version;
+        Changed();
     }
     // Changes with every write of the local placement and every change of parent, so systems
     // that mirror world placement (physics) skip transforms that stayed put without reading
@@ -71,10 +74,27 @@ class Transform : public Component {
     Transform* Find(const std::string& name) const;
 
   private:
+    friend class TransformWatch;
+
+    // Every write of the placement and change of parent comes through here.
+    void Changed() {
+        ++_version;
+        if (_watchedBelow != 0) {
+            TellWatch();
+        }
+    }
+    void TellWatch();
+    TransformWatch& Watch() const;
+
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale = Vec3::One();
     std::uint32_t _version = 0;
+    // How many watches (TransformWatch) are on this transform and below it: a write of one
+    // with none costs nothing more.
+    std::uint32_t _watchedBelow = 0;
+    std::int32_t _watchEntry = -1;  // the watch's record of the ids on this transform
+    bool _touchListed = false;      // listed as touched since the watch last looked
 };
 
 }  // namespace engine

@@ -113,6 +113,7 @@ void PhysicsWorld::Register(Collider& collider) {
     slot.id = _nextId++;
     slot.trigger = collider._isTrigger;
     collider._slot = static_cast<int>(s);
+    _engine.transformWatch().Watch(*slot.transform, s);
     RebuildFresh(s);
     slot.stepStartCenter = slot.shape.center;
     slot.body = FindBody(collider);
@@ -138,6 +139,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (slot.body >= 0) {
         EraseValue(_bodies[slot.body].colliders, s);
     }
+    _engine.transformWatch().Unwatch(*slot.transform, s);
     slot.collider = nullptr;
     slot.moved = false;
     slot.partners.clear();
@@ -195,7 +197,8 @@ void PhysicsWorld::RebuildShape(std::uint32_t s, const Pose& pose) {
 
 void PhysicsWorld::RebuildFresh(std::uint32_t s) {
     RebuildShape(s, PoseCache::Fresh(*_colliders[s].transform));
-    // The pass's parent poses may be older than what was just read.
+    // The pass's parent poses may be older than what was just read. The shape is right as it
+    // is, so it need not be read again before its transform or a parent's is next set.
     _colliders[s].resync = true;
 }
 

@@ -122,7 +122,7 @@ class PhysicsWorld {
         int dynamicIndex = -1;  // place in _dynamic, or -1 when filed in a grid
         bool trigger = false;
         bool moved = false;  // listed in _moved
-        bool resync = true;  // build from the transform at the next pass, whatever it says
+        bool resync = true;  // build from the transform when next read, whatever it says
         Aabb box;
         Shape shape;
         Vec3 stepStartCenter;  // where the last step left the shape: the start of sweeps
@@ -226,6 +226,7 @@ class PhysicsWorld {
     int _bodyCount = 0;
 
     // per-step scratch
+    std::vector<std::uint32_t> _mayHaveMoved;  // resting slots to read this pass
     std::vector<SlotPair> _pairs;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _contacts;  // (own, static) slots
     std::vector<int> _sleepers;

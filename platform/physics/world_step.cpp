@@ -56,17 +56,15 @@ bool PhysicsWorld::SyncSlot(std::uint32_t s) {
 }
 
 void PhysicsWorld::SyncResting() {
-    // Resting colliders move only when their transforms (or their parents') are set. Reading
-    // a transform's version is a cache miss per collider; fetch a few slots ahead.
-    constexpr std::uint32_t kAhead = 8;
-    const auto count = static_cast<std::uint32_t>(_colliders.size());
-    for (std::uint32_t s = 0; s < count; ++s) {
-        if (s + kAhead < count) {
-            if (const char* ahead =
-                    reinterpret_cast<const char*>(_colliders[s + kAhead].transform)) {
-                __builtin_prefetch(ahead + sizeof(Transform) - sizeof(std::uint32_t));
-            }
-        }
+    // Resting colliders move only when their transforms (or their parents') are set: the
+    // transform watch lists those, so the thousands that stay put are not read at all. They are
+    // read in slot order, so bodies wake in the same order as if every collider were read.
+    std::vector<std::uint32_t>& slots = _mayHaveMoved;
+    slots.clear();
+    _engine.transformWatch().TakeMoved(slots);
+    std::sort(slots.begin(), slots.end());
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    for (std::uint32_t s : slots) {
         ColliderSlot& slot = _colliders[s];
         if (!slot.collider || slot.dynamicIndex >= 0) {
             continue;
