@@ -44,7 +44,9 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Transform* p = parent();
     Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-    return SafeDivide(_localRotation.Inverse() * (inParent - _localPosition), _localScale);
+    Vec3 scaled = _localRotation.Inverse() * (inParent - _localPosition);
+    // Most transforms are unscaled, and dividing by one changes nothing.
+    return _localScale == Vec3::One() ? scaled : SafeDivide(scaled, _localScale);
 }
 
 Vec3 Transform::position() const {

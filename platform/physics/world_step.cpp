@@ -62,6 +62,10 @@ void PhysicsWorld::SyncResting() {
     std::vector<std::uint32_t>& slots = _mayHaveMoved;
     slots.clear();
     _engine.transformWatch().TakeMoved(slots);
+    // Moving bodies, whose transforms the last step set, are read as they move instead.
+    std::erase_if(slots, [this](std::uint32_t s) {
+        return !_colliders[s].collider || _colliders[s].dynamicIndex >= 0;
+    });
     std::sort(slots.begin(), slots.end());
     slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
     for (std::uint32_t s : slots) {
