@@ -3,11 +3,17 @@
 // tween manager, UI event system, ...) and the backend's services (haptics, audio output, ...)
 // live in such sets, so each one plugs in without the engine knowing it.
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+namespace type_keyed_detail {
+// One address per type in the whole program (an inline variable), compared as a pointer:
+// lookups happen every frame, and type names would be compared as strings.
+template <class T>
+inline constexpr char kKey = 0;
+}  // namespace type_keyed_detail
 
 class TypeKeyedSet {
   public:
@@ -21,7 +27,7 @@ class TypeKeyedSet {
     template <class T>
     T* Find() const {
         for (const Entry& entry : _entries) {
-            if (entry.type == std::type_index(typeid(T))) {
+            if (entry.type == KeyOf<T>()) {
                 return static_cast<T*>(entry.object.get());
             }
         }
@@ -31,11 +37,10 @@ class TypeKeyedSet {
     template <class T>
     T& Put(std::unique_ptr<T> object) {
         T* raw = object.get();
-        Erase(std::type_index(typeid(T)));
-        _entries.push_back(Entry{std::type_index(typeid(T)), std::unique_ptr<void, void (*)(void*)>(
-                                                                 object.release(), [](void* p) {
-                                                                     delete static_cast<T*>(p);
-                                                                 })});
+        Erase(KeyOf<T>());
+        _entries.push_back(
+            Entry{KeyOf<T>(), std::unique_ptr<void, void (*)(void*)>(
+                                  object.release(), [](void* p) { delete static_cast<T*>(p); })});
         return *raw;
     }
     void Clear() {
@@ -45,11 +50,16 @@ class TypeKeyedSet {
     }
 
   private:
+    using Key = const char*;
+    template <class T>
+    static Key KeyOf() {
+        return &type_keyed_detail::kKey<T>;
+    }
     struct Entry {
-        std::type_index type;
+        Key type;
         std::unique_ptr<void, void (*)(void*)> object;
     };
-    void Erase(std::type_index type) {
+    void Erase(Key type) {
         std::erase_if(_entries, [type](const Entry& e) { return e.type == type; });
     }
     std::vector<Entry> _entries;

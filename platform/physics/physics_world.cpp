@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/engine.h"
 #include "platform/physics/narrow_phase.h"
@@ -175,9 +177,23 @@ Aabb PhysicsWorld::BoundsOf(const Collider& collider) const {
     return _colliders[static_cast<std::size_t>(collider._slot)].box;
 }
 
+namespace {
+// GetComponent<Rigidbody>() without a cast through each component's bases: the class is
+// final, so one type comparison tells. Pooled pieces coming back ask this by the hundred.
+static_assert(std::is_final_v<Rigidbody>);
+Rigidbody* FirstBodyOf(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (typeid(*c) == typeid(Rigidbody) && !c->IsDestroyRequested()) {
+            return static_cast<Rigidbody*>(c.get());
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
 int PhysicsWorld::FindBody(const Collider& collider) const {
     for (const GameObject* o = collider.gameObject(); o; o = o->parent()) {
-        if (Rigidbody* body = o->GetComponent<Rigidbody>(); body && body->_slot >= 0) {
+        if (Rigidbody* body = FirstBodyOf(*o); body && body->_slot >= 0) {
             return body->_slot;
         }
     }
