@@ -6,7 +6,8 @@
 //
 // Each step:
 // 1. Colliders whose transform, or a parent's, changed since the last step are placed anew, so
-//    kinematic bodies moved by code or tweens are seen. The rest are not read.
+//    kinematic bodies moved by code or tweens are seen. The rest are not read: the engine's
+//    TransformWatch tells which they are.
 // 2. Awake dynamic bodies move under gravity, forces and drag; a sweep stops them on static
 //    colliders (non-triggers with no body or a kinematic one), so they never tunnel, and they
 //    slide with friction and fall asleep once still. Dynamic bodies pass through each other.
