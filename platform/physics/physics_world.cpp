@@ -183,8 +183,9 @@ namespace {
 static_assert(std::is_final_v<Rigidbody>);
 Rigidbody* FirstBodyOf(const GameObject& object) {
     for (const auto& c : object.components()) {
-        if (typeid(*c) == typeid(Rigidbody) && !c->IsDestroyRequested()) {
-            return static_cast<Rigidbody*>(c.get());
+        Component& component = *c;
+        if (typeid(component) == typeid(Rigidbody) && !component.IsDestroyRequested()) {
+            return static_cast<Rigidbody*>(&component);
         }
     }
     return nullptr;
