@@ -137,14 +137,7 @@ void MeshBuilder::AppendSide(const BlockSpec& spec, int side, const std::vector<
         }
     }
     std::vector<std::uint32_t>& indices = Submesh(spec.faceSubmesh[side]);
-    const auto rows = static_cast<std::uint32_t>(vStops.size());
-    for (std::uint32_t j = 0; j + 1 < rows; ++j) {
-        for (std::uint32_t i = 0; i + 1 < columns; ++i) {
-            std::uint32_t p00 = base + j * columns + i, p10 = p00 + 1;
-            std::uint32_t p01 = p00 + columns, p11 = p01 + 1;
-            indices.insert(indices.end(), {p00, p01, p10, p10, p01, p11});
-        }
-    }
+    engine::AppendGridTriangles(indices, base, columns, static_cast<std::uint32_t>(vStops.size()));
 }
 
 std::vector<std::uint32_t>& MeshBuilder::Submesh(int index) {

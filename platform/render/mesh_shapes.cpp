@@ -47,14 +47,7 @@ void AppendGrid(std::vector<Vec3>& vertices, std::vector<Vec3>& normals, std::ve
             uvs.push_back({(u + uHalf) / (2 * uHalf), (v + vHalf) / (2 * vHalf)});
         }
     }
-    const auto rows = static_cast<std::uint32_t>(vStops.size());
-    for (std::uint32_t j = 0; j + 1 < rows; ++j) {
-        for (std::uint32_t i = 0; i + 1 < columns; ++i) {
-            std::uint32_t p00 = base + j * columns + i, p10 = p00 + 1;
-            std::uint32_t p01 = p00 + columns, p11 = p01 + 1;
-            indices.insert(indices.end(), {p00, p01, p10, p10, p01, p11});
-        }
-    }
+    AppendGridTriangles(indices, base, columns, static_cast<std::uint32_t>(vStops.size()));
 }
 
 // Moves every point within `radius` of the box's surface onto the rounding: the point is

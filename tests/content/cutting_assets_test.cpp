@@ -17,22 +17,16 @@
 #include "content/geometry/textures.h"
 #include "platform/ease.h"
 #include "platform/resources.h"
+#include "support/content_assets.h"
 
 namespace {
 
 using namespace content::geometry;
 using engine::AssetReader;
+using test_support::Content;
+using test_support::Scenery;
+using test_support::Shapes;
 
-engine::Resources& Content() {
-    static engine::Resources resources(MORVANE_RESOURCE_DIR);
-    return resources;
-}
-const SoapShapes& Shapes() {
-    return Content().Load<SoapShapes>(kSoapShapesAsset);
-}
-const ScenerySet& Scenery() {
-    return Content().Load<ScenerySet>(kSceneryAsset);
-}
 std::string ControllerAsset(int level) {
     return "Cutting/SoapControllers/Level" + std::to_string(level);
 }

@@ -11,24 +11,17 @@
 #include "content/geometry/table_meshes.h"
 #include "content/geometry/textures.h"
 #include "platform/resources.h"
+#include "support/content_assets.h"
 #include "support/mesh_checks.h"
 
 namespace {
 
 using namespace content::geometry;
 using test_support::ClosedProblem;
+using test_support::Content;
 using test_support::OutwardProblem;
-
-engine::Resources& Content() {
-    static engine::Resources resources(MORVANE_RESOURCE_DIR);
-    return resources;
-}
-const SoapShapes& Shapes() {
-    return Content().Load<SoapShapes>(kSoapShapesAsset);
-}
-const ScenerySet& Scenery() {
-    return Content().Load<ScenerySet>(kSceneryAsset);
-}
+using test_support::Scenery;
+using test_support::Shapes;
 
 void ExpectSolid(const engine::Mesh& mesh) {
     EXPECT_EQ(ClosedProblem(mesh), "") << mesh.name();
