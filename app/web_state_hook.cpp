@@ -19,19 +19,8 @@ namespace {
 
 using Morvane::UpgradeType;
 
-constexpr std::pair<UpgradeType, const char*> kUpgrades[] = {{UpgradeType::Speed, "Speed"},
-                                                             {UpgradeType::Income, "Income"},
-                                                             {UpgradeType::Quantity, "Quantity"},
-                                                             {UpgradeType::Merge, "Merge"}};
-
-const char* UpgradeName(UpgradeType type) {
-    for (const auto& [each, name] : kUpgrades) {
-        if (each == type) {
-            return name;
-        }
-    }
-    return "?";
-}
+constexpr UpgradeType kUpgrades[] = {UpgradeType::Speed, UpgradeType::Income, UpgradeType::Quantity,
+                                     UpgradeType::Merge};
 
 // The player's money (banked and pending, as the counter shows it) and the banked part alone,
 // which is what the save holds.
@@ -40,15 +29,15 @@ void AddMoney(nlohmann::json& state) {
         return;
     }
     auto* coins = Core::VN_Coinsystem_CoinManager::Instance();
-    state["money"] = static_cast<std::int64_t>(coins->TotalCoins()) + coins->coinsInCache;
+    state["money"] = coins->Balance();
     state["banked"] = coins->TotalCoins();
 }
 
 nlohmann::json Upgrades() {
     nlohmann::json upgrades = nlohmann::json::object();
-    for (const auto& [type, name] : kUpgrades) {
+    for (UpgradeType type : kUpgrades) {
         if (auto* data = MorvaneDataSo::GetUpgradeDataByType(type)) {
-            upgrades[name] = data->UpgradeCount();
+            upgrades[Morvane::NameOf(type)] = data->UpgradeCount();
         }
     }
     return upgrades;
@@ -61,11 +50,7 @@ nlohmann::json Bars() {
         return bars;
     }
     if (auto* slots = MorvaneGameManager::Instance()->soapAddAndMergeManager.get()) {
-        for (const auto& slot : slots->soapSlots) {
-            if (slot.isFull) {
-                bars.push_back(slot.level);
-            }
-        }
+        bars = slots->StandingBarLevels();
     }
     return bars;
 }
@@ -80,12 +65,12 @@ nlohmann::json Buttons(engine::Engine& game) {
             continue;
         }
         auto corners = rect->GetWorldCorners();
-        buttons[UpgradeName(upgrade->type)] = {{"x", corners[0].x},
-                                               {"y", corners[0].y},
-                                               {"width", corners[2].x - corners[0].x},
-                                               {"height", corners[2].y - corners[0].y},
-                                               {"interactable", button->interactable()},
-                                               {"cost", upgrade->UpgradeCost()}};
+        buttons[Morvane::NameOf(upgrade->type)] = {{"x", corners[0].x},
+                                                   {"y", corners[0].y},
+                                                   {"width", corners[2].x - corners[0].x},
+                                                   {"height", corners[2].y - corners[0].y},
+                                                   {"interactable", button->interactable()},
+                                                   {"cost", upgrade->UpgradeCost()}};
     }
     return buttons;
 }

@@ -28,6 +28,9 @@ class VN_Coinsystem_CoinManager : public VN_Patterns_SingletonMono<VN_Coinsystem
     // Spends from the money when it is enough (else logs a warning and changes nothing), banks
     // when `save`, then sends the counters update.
     void ReduceCoins(std::int32_t amount, bool save);
+    // The player's money: TotalCoins + coinsInCache, without wrapping (always within the
+    // 32-bit range, which adds and spends keep it to).
+    std::int64_t Balance() const;
     // Whether the money, banked and pending, reaches `amount`.
     bool HasCoins(std::int32_t amount) const;
     // Moves the pending coins into the bank and writes the record.
@@ -49,8 +52,6 @@ class VN_Coinsystem_CoinManager : public VN_Patterns_SingletonMono<VN_Coinsystem
   private:
     // The reduce event carries a float; coins are whole.
     void OnReduceCoinEvent(float coinsToReduce, bool save);
-    // TotalCoins + coinsInCache, without wrapping.
-    std::int64_t Balance() const;
     void ChangePending(std::int64_t delta);
 
     std::int32_t _totalCoins = 0;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <limits>
 
 #include "content/scenes.h"
 #include "content/scenes/cutting/cutting_scene.h"
@@ -45,22 +44,12 @@ MVSoapAddAndMergeManager* Slots() {
 }
 
 std::vector<int> BarLevels() {
-    std::vector<int> levels;
-    if (MVSoapAddAndMergeManager* slots = Slots()) {
-        for (const auto& slot : slots->soapSlots) {
-            if (slot.isFull) {
-                levels.push_back(slot.level);
-            }
-        }
-    }
-    return levels;
+    MVSoapAddAndMergeManager* slots = Slots();
+    return slots ? slots->StandingBarLevels() : std::vector<int>{};
 }
 
 std::int32_t Money() {
-    auto* coins = Core::VN_Coinsystem_CoinManager::Instance();
-    std::int64_t money = static_cast<std::int64_t>(coins->TotalCoins()) + coins->coinsInCache;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        money, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(Core::VN_Coinsystem_CoinManager::Instance()->Balance());
 }
 
 // The middle of a HUD element, where a thumb taps it.

@@ -81,6 +81,16 @@ void Manager::AddSoap(SoapSlot& slot, const Soap::MvSoapControllerDataSo* data, 
     HandleUpgradeButton();
 }
 
+std::vector<int> Manager::StandingBarLevels() const {
+    std::vector<int> levels;
+    for (const SoapSlot& slot : soapSlots) {
+        if (slot.isFull) {
+            levels.push_back(slot.level);
+        }
+    }
+    return levels;
+}
+
 void Manager::MergeAddSoap(SoapSlot& slot, const Soap::MvSoapControllerDataSo* data,
                            engine::Vec3 mergePos) {
     if (!data || !slot.soapController) {

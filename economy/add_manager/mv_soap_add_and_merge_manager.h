@@ -46,6 +46,8 @@ class MVSoapAddAndMergeManager : public Core::VN_EventSystem_EventListener {
     engine::Vec3 thirdSlotMiddlePosition;   // world: between the third and fourth slots
 
     int activeSoapCount() const { return _activeSoapCount; }
+    // The levels of the bars standing, slot by slot.
+    std::vector<int> StandingBarLevels() const;
 
     void TryAddSoap();
     void TryMergeSoap();
