@@ -3,6 +3,9 @@ set -euo pipefail
 
 MORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 MORVANE_BUILD="$MORVANE_ROOT/build"
+# ccache (when installed) shares compiled objects between clones in different folders.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$MORVANE_ROOT}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 # Installs the Debian packages of scripts/packages.txt that are missing. As root it installs
 # them; otherwise it prints the one apt-get line that would, and stops.
