@@ -29,7 +29,6 @@ void VN_ABTest_ABTestConfigUserHelper::OnConfigDataUnsubscribeEvent(
 }
 
 void VN_ABTest_ABTestConfigUserHelper::UpdateConfigData() {
-    VN_ABTest_LevelFunnelManager::InstantiateIfNull();
     VN_ABTest_LevelFunnelManager::Instance()->UpdateConfigData();
     ConfigDataUpdated().Invoke();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/debug.h"
+#include "platform/engine.h"
 #include "sdk/abtest/ab_test_config_user_helper.h"
 
 namespace BaseProject::ABTest {
@@ -23,6 +24,30 @@ std::string_view ABTestControl::CheckName(ABCheck check) {
             return "Gld_changes";
     }
     return "";
+}
+
+ABTestControl* ABTestControl::Instance() {
+    if (IsNull()) {
+        engine::Engine& game = engine::Engine::Current();
+        engine::GameObject* object = game.CreateObject(SimpleName());
+        object->SetActive(false);
+        auto* control = object->AddComponent<ABTestControl>();
+        if (game.resources().Exists(kTemplateName)) {
+            ReadAsset(game.resources().Open(kTemplateName), *control);
+        }
+        object->SetActive(true);
+    }
+    return VN_Patterns_SingletonMono<ABTestControl>::Instance();
+}
+
+void ReadAsset(const engine::AssetReader& reader, ABTestControl& out) {
+    out.two_eyes = reader.BoolOr("two_eyes", out.two_eyes);
+    out.choose_mechanic = reader.BoolOr("choose_mechanic", out.choose_mechanic);
+    out.ChooseBattleIndex = reader.IntOr("ChooseBattleIndex", out.ChooseBattleIndex);
+    out.gld_changes = reader.BoolOr("gld_changes", out.gld_changes);
+    out.gld_changesIndex = reader.IntOr("gld_changesIndex", out.gld_changesIndex);
+    out.skip_client = reader.BoolOr("skip_client", out.skip_client);
+    out.levelFunnelBeforeInit = reader.IntOr("levelFunnelBeforeInit", out.levelFunnelBeforeInit);
 }
 
 int ABTestControl::GetABVersion(ABCheck check) {

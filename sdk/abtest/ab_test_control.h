@@ -7,6 +7,7 @@
 
 #include "foundation/events/event_listener.h"
 #include "foundation/singleton.h"
+#include "platform/resources.h"
 #include "sdk/abtest/ab_test_config_user.h"
 
 namespace BaseProject::ABTest {
@@ -16,6 +17,8 @@ class ABTestControl : public ::Core::VN_Patterns_SingletonMono<ABTestControl>,
                       public ::Core::VN_EventSystem_IEventSubscriber {
   public:
     static constexpr std::string_view kFullTypeName = "BaseProject.ABTest.ABTestControl";
+    // The resource holding the authored flags and indexes of a control made on first use.
+    static constexpr const char* kTemplateName = "ABTestControl";
 
     enum class ABCheck {
         TwoEyes = 0,
@@ -54,8 +57,17 @@ class ABTestControl : public ::Core::VN_Patterns_SingletonMono<ABTestControl>,
 
     static std::string_view CheckName(ABCheck check);
 
+    // The control, made on first use with the values of the "ABTestControl" resource (the
+    // defaults above when there is none).
+    static ABTestControl* Instance();
+
   private:
     bool _isInitialized = false;
 };
+
+// Every key may be left out (its default): {"levelFunnelBeforeInit": 0, "ChooseBattleIndex": 2,
+// "gld_changesIndex": 1, "two_eyes": false, "choose_mechanic": false, "gld_changes": false,
+// "skip_client": false}.
+void ReadAsset(const engine::AssetReader& reader, ABTestControl& out);
 
 }  // namespace BaseProject::ABTest

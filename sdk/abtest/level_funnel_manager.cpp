@@ -28,8 +28,12 @@ const VN_ABTest_LevelFunnelData& VN_ABTest_LevelFunnelManager::CurrentLevelFunne
 }
 
 const VN_ABTest_LevelFunnelData& VN_ABTest_LevelFunnelManager::GetCurrentLevelFunnel() {
-    InstantiateIfNull();
     return Instance()->CurrentLevelFunnelData();
+}
+
+VN_ABTest_LevelFunnelManager* VN_ABTest_LevelFunnelManager::Instance() {
+    InstantiateIfNull();
+    return VN_Patterns_SingletonMono<VN_ABTest_LevelFunnelManager>::Instance();
 }
 
 void VN_ABTest_LevelFunnelManager::UpdateConfigData() {

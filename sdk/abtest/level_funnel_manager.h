@@ -38,6 +38,8 @@ class VN_ABTest_LevelFunnelManager
     // Makes the manager from the "LevelFunnelManager" template when no instance exists; a
     // template that cannot be read throws engine::ResourceError naming the asset.
     static void InstantiateIfNull();
+    // The manager, made from its template first when there is none.
+    static VN_ABTest_LevelFunnelManager* Instance();
 
     void SetUpInstance() override;
     void OnEnable() override;

@@ -19,10 +19,16 @@ class LevelFunnelTest : public test_support::LevelDataFixture {
   protected:
     // Two funnels told apart by their first day's length (funnel i: i + 1 levels).
     void TwoFunnelsWithControlBeforeInit(int levelFunnelBeforeInit) {
-        ABTestControl::Instance()->levelFunnelBeforeInit = levelFunnelBeforeInit;
-        ABTestControl::Instance()->SetUpInstance();
+        UseControl(levelFunnelBeforeInit);
         UseFunnels({test_support::ReadFunnel(test_support::FunnelJson({"Core1"}, {1})),
                     test_support::ReadFunnel(test_support::FunnelJson({"Core1"}, {2}))});
+    }
+    // The control as the loader scene authors it.
+    void UseControl(int levelFunnelBeforeInit) {
+        engine::GameObject* object = game->CreateObject("ABTestControl");
+        object->SetActive(false);
+        object->AddComponent<ABTestControl>()->levelFunnelBeforeInit = levelFunnelBeforeInit;
+        object->SetActive(true);
     }
     static int FirstDayOfCurrentFunnel() {
         return VN_ABTest_LevelFunnelManager::GetCurrentLevelFunnel()
@@ -104,8 +110,7 @@ TEST_F(LevelFunnelTest, AnIndexOutsideTheFunnelsIsReportedOnceAndFunnelZeroIsUse
 }
 
 TEST_F(LevelFunnelTest, SceneTablesAreReadAgainFromTheFunnelSelectedByTheConfiguration) {
-    ABTestControl::Instance()->levelFunnelBeforeInit = 1;
-    ABTestControl::Instance()->SetUpInstance();
+    UseControl(1);
     UseFunnels({test_support::ReadFunnel(test_support::FunnelJson({"Core1"})),
                 test_support::ReadFunnel(test_support::FunnelJson({"Core2", "Core3"}))});
     auto* data = VN_DataControl_GameDataController::Instance();
