@@ -23,6 +23,10 @@ std::string UsageText() {
            "                          tapping R times a second and clicking the cheapest\n"
            "                          upgrade button it can (greedy); prints each click and\n"
            "                          a summary, continuing the saves of DIR\n"
+           "       morvane [--data-dir DIR] analytics report [--json]\n"
+           "                          levels started and completed, the median time to\n"
+           "                          complete, VIP levels and design events, from the\n"
+           "                          analytics events the game wrote into DIR\n"
            "\n"
            "Options:\n"
            "  --help             show this text and exit\n"
@@ -116,6 +120,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (line.simulate && arg == "--json") {
             line.simulate->json = true;
+        } else if (line.analytics && arg == "--json") {
+            line.analytics->json = true;
+        } else if (arg == "analytics" && !line.analytics) {
+            if (i + 1 >= args.size() || args[i + 1] != "report") {
+                line.error = "analytics needs 'report'";
+                break;
+            }
+            ++i;
+            line.analytics = AnalyticsCommand{};
         } else if (arg == "save" && !line.save) {
             if (i + 1 >= args.size() || (args[i + 1] != "dump" && args[i + 1] != "check")) {
                 line.error = "save needs 'dump' or 'check'";

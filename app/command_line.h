@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/analytics_report.h"
 #include "app/save_commands.h"
 #include "app/simulate_command.h"
 
@@ -25,8 +26,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::uint64_t seed = 1;
     bool trace = false;
-    std::optional<SaveCommand> save;          // `save dump|check [PATH]`
-    std::optional<SimulateCommand> simulate;  // `simulate --seconds S ...`
+    std::optional<SaveCommand> save;            // `save dump|check [PATH]`
+    std::optional<SimulateCommand> simulate;    // `simulate --seconds S ...`
+    std::optional<AnalyticsCommand> analytics;  // `analytics report [--json]`
     std::string error;  // non-empty when the arguments could not be understood
 };
 

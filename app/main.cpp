@@ -135,6 +135,9 @@ int main(int argc, char** argv) {
         if (line.save) {
             return app::RunSaveCommand(*line.save, line.dataDir, std::cout, std::cerr);
         }
+        if (line.analytics) {
+            return app::RunAnalyticsCommand(*line.analytics, line.dataDir, std::cout, std::cerr);
+        }
         if (line.simulate) {
             return app::RunSimulateCommand(*line.simulate, line.seed, line.dataDir, std::cout);
         }

@@ -6,6 +6,7 @@
 #include "platform/debug.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/sdk/publisher_sdk.h"
 #include "platform/tween/tween_manager.h"
 
 namespace Core {
@@ -22,6 +23,8 @@ constexpr int kOneShotPriority = 10;
 }  // namespace
 
 void VN_Audio_Manager::SetUpInstance() {
+    engine::PublisherSdkOf(engine()).pauseGameMusic.AddListener(
+        this, &VN_Audio_Manager::OnSdkPauseGameMusic);
     soundTimerDictionary.clear();
     if (!audioDatas && !audioDataResource.empty()) {
         audioDatas = engine().resources().TryLoad<VN_Audio_AudioData>(audioDataResource);
@@ -36,6 +39,12 @@ void VN_Audio_Manager::SetUpInstance() {
         }
     }
     holder = engine::Ref<engine::GameObject>(engine().CreateObject("SoundHolder", transform()));
+}
+
+void VN_Audio_Manager::OnDestroy() {
+    // A duplicate never added itself, and removal matches this receiver only.
+    engine::PublisherSdkOf(engine()).pauseGameMusic.RemoveListener(
+        this, &VN_Audio_Manager::OnSdkPauseGameMusic);
 }
 
 // --- mute ---

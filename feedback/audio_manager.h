@@ -64,11 +64,12 @@ class VN_Audio_Manager : public VN_Patterns_SingletonMono<VN_Audio_Manager> {
     bool CanPlaySound(Sound /*sound*/) const { return true; }
 
     // The publisher SDK's request to pause (true) or resume (false) the game's music: a
-    // pause resets every channel, a resume restarts only the background. The SDK layer adds
-    // this to its pause-music notification.
+    // pause resets every channel, a resume restarts only the background. Set-up adds it to
+    // the publisher SDK's pause-music notification; destroying the manager removes it.
     void OnSdkPauseGameMusic(bool pauseMusic);
 
     void SetUpInstance() override;
+    void OnDestroy() override;
 
   private:
     // A new channel on the holder, following the mute; nullptr without a holder.

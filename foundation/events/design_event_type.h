@@ -15,6 +15,7 @@ enum class DesignEventType : int {
     MiniLevelCompleted = 7,
     SpecialMiniLevelStarted = 8,
     SpecialMiniLevelCompleted = 9,
+    SkipSecondEye = 10,
 };
 
 }  // namespace BaseProject::SDK

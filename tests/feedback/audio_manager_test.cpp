@@ -7,6 +7,7 @@
 #include "foundation/saves/settings_save_helper.h"
 #include "platform/debug.h"
 #include "platform/log.h"
+#include "platform/sdk/publisher_sdk.h"
 
 namespace {
 
@@ -245,18 +246,25 @@ TEST_F(AudioManager, TheSdkPausesEverythingAndResumesOnlyTheMusic) {
     audio->PlaySoundLoop(Sound::CleaningSpray, true);
     audio->PlaySound(Sound::GeneralButton);
 
-    audio->OnSdkPauseGameMusic(true);
+    // As the publisher asks for it.
+    engine::PublisherSdk& publisher = engine::PublisherSdkOf(*game);
+    publisher.pauseGameMusic.Invoke(true);
     EXPECT_FALSE(out().IsSounding(music));
     EXPECT_EQ(SoundingOn(loop()), 0);
     EXPECT_EQ(SoundingOn(oneShots()), 0);
     Seconds(1);
 
-    audio->OnSdkPauseGameMusic(false);
+    publisher.pauseGameMusic.Invoke(false);
     EXPECT_TRUE(out().IsSounding(music));  // resumed where it was, not restarted
     EXPECT_EQ(PlayedBy(background()).size(), 1u);
     EXPECT_FLOAT_EQ(out().AudibleGain(music), 0.6f);
     EXPECT_EQ(SoundingOn(loop()), 0);
     EXPECT_EQ(SoundingOn(oneShots()), 0);
+
+    // A manager that is gone no longer listens.
+    game->Destroy(audio->gameObject());
+    game->RunFrames(1);
+    EXPECT_TRUE(publisher.pauseGameMusic.empty());
 }
 
 TEST_F(AudioManager, ResetBeforeAnyChannelExistsDoesNothing) {

@@ -11,6 +11,16 @@ class VN_Analytics_MissionData : public ::Core::SerializableClass<VN_Analytics_M
     std::int32_t missionID = 0;
     bool isMissionEnded = true;
 
+    // A new mission starts only once the last one ended: a level left by quitting is played
+    // again under the same number.
+    void OnMissionStarted() {
+        if (isMissionEnded) {
+            isMissionEnded = false;
+            ++missionID;
+        }
+    }
+    void OnMissionComplete() { isMissionEnded = true; }
+
     template <class Self, class Visitor>
     static void Fields(Self& self, Visitor& v) {
         v.Field("missionID", self.missionID);
@@ -24,6 +34,11 @@ class VN_Analytics_AnalyticsData : public ::Core::SaveRecord<VN_Analytics_Analyt
     static constexpr std::string_view kFullTypeName = "BaseProject.SDK.VN_Analytics_AnalyticsData";
     VN_Analytics_MissionData regularMission;
     VN_Analytics_MissionData vipMission;
+
+    // The counter of the mode being played.
+    VN_Analytics_MissionData& GetData(bool isVipLevelPlaying) {
+        return isVipLevelPlaying ? vipMission : regularMission;
+    }
 
     template <class Self, class Visitor>
     static void Fields(Self& self, Visitor& v) {

@@ -1,0 +1,41 @@
+#pragma once
+// The two persistent mission counters, regular and VIP. The regular counter is the level
+// number every analytics report and every ad request carries. The record is read from its
+// save file at the first use in a run (and again by ReadData), so a reader that comes before
+// the level's state host still sees the saved counters.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/saves/records/analytics_data.h"
+
+namespace BaseProject::SDK {
+
+class VN_Analytics_AnalyticsDataSaver {
+  public:
+    VN_Analytics_AnalyticsDataSaver() = delete;
+
+    // The loaded record of the running game.
+    static VN_Analytics_AnalyticsData& AnalyticsData();
+    // The VIP level type being played; kept until another VIP level starts.
+    inline static std::string VipOptionalLevelName;
+    // Whether a VIP level is being played, which picks the counter; none: regular levels.
+    inline static std::function<bool()> isVipLevelPlaying;
+
+    // Reads the record (a fresh one, both counters 0 and ended, when none is saved).
+    static void ReadData();
+    static void SaveData();
+    static void Init() { ReadData(); }
+    // Advances the current mode's counter if its last mission ended, then saves.
+    static void OnLevelStarted();
+    // Marks the current mode's mission ended, then saves.
+    static void OnLevelCompleted();
+    static VN_Analytics_MissionData& CurrentMission();
+
+  private:
+    inline static VN_Analytics_AnalyticsData _data;
+    inline static std::uint64_t _readForEngine = 0;  // the engine whose save was read
+};
+
+}  // namespace BaseProject::SDK
