@@ -36,6 +36,22 @@ std::optional<int> LevelOfTimeToComplete(const std::string& eventId) {
     return LevelNumber("Level " + eventId.substr(colon + 1));
 }
 
+// The publisher hears design events as custom events; the report counts them by their type.
+std::string DesignTypeOfCustomEvent(const std::string& name) {
+    static const std::map<std::string, std::string> types = {
+        {"optionalMissionStarted", "VipLevelStarted"},
+        {"optionalLevelFailed", "VipLevelFailed"},
+        {"optionalLevelCompleted", "VipLevelCompleted"},
+        {"miniLevelStarted", "MiniLevelStarted"},
+        {"miniLevelCompleted", "MiniLevelCompleted"},
+        {"specialMiniLevelStarted", "SpecialMiniLevelStarted"},
+        {"specialMiniLevelCompleted", "SpecialMiniLevelCompleted"},
+        {"SkipSecondEye", "SkipSecondEye"},
+    };
+    auto found = types.find(name);
+    return found == types.end() ? name : found->second;
+}
+
 bool IsString(const Json& event, const char* key) {
     return event.contains(key) && event[key].is_string();
 }
@@ -82,7 +98,7 @@ bool TakePublisher(const Json& event, AnalyticsReport& report) {
         return false;
     }
     const std::string& name = event["name"].get_ref<const std::string&>();
-    ++report.designEvents[name];
+    ++report.designEvents[DesignTypeOfCustomEvent(name)];
     const Json& parameters = event["parameters"];
     std::string vipName = parameters.value("optionalLevelName", std::string());
     if (name == "optionalMissionStarted") {

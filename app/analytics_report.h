@@ -33,8 +33,8 @@ struct AnalyticsReport {
     int vipCompleted = 0;
     std::map<std::string, int> vipStartedByName;
     std::map<std::string, int> vipCompletedByName;
-    // Game-analytics design events by their type (the id before ':'), publisher custom
-    // events by their name.
+    // By design event type: the game-analytics id before ':', or the type a publisher custom
+    // event stands for (a custom event of another name counts under its own name).
     std::map<std::string, int> designEvents;
     std::vector<double> secondsToComplete;  // every level's, in file order
 };

@@ -11,8 +11,10 @@ std::string SdkValueText(const SdkValue& value) {
 
 nlohmann::ordered_json SdkParametersJson(const SdkParameters& parameters) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&object, &key](const auto& v) { object[key] = v; }, value);
+    // Plain pairs, not structured bindings: clang 14 (the web build) cannot capture those.
+    for (const auto& entry : parameters) {
+        const std::string& key = entry.first;
+        std::visit([&object, &key](const auto& v) { object[key] = v; }, entry.second);
     }
     return object;
 }

@@ -86,8 +86,8 @@ TEST_F(AnalyticsReportTest, SummarisesTheLevelsAndSkipsDamagedLines) {
     EXPECT_EQ(report["vipLevels"]["started"], 1);
     EXPECT_EQ(report["vipLevels"]["completed"], 1);
     EXPECT_EQ(report["designEvents"]["TimeToComplete"], 3);
-    EXPECT_EQ(report["designEvents"]["optionalMissionStarted"], 1);
-    EXPECT_EQ(report["designEvents"]["optionalLevelCompleted"], 1);
+    EXPECT_EQ(report["designEvents"]["VipLevelStarted"], 1);
+    EXPECT_EQ(report["designEvents"]["VipLevelCompleted"], 1);
 }
 
 TEST_F(AnalyticsReportTest, TheCommandPrintsTheTableAndSaysWhenThereIsNothingToRead) {
