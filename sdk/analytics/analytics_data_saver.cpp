@@ -1,6 +1,7 @@
 #include "sdk/analytics/analytics_data_saver.h"
 
 #include "foundation/saves/user_data_controller.h"
+#include "levelflow/vip/vip_level_data_provider.h"
 #include "platform/engine.h"
 
 namespace BaseProject::SDK {
@@ -22,7 +23,8 @@ void VN_Analytics_AnalyticsDataSaver::SaveData() {
 }
 
 VN_Analytics_MissionData& VN_Analytics_AnalyticsDataSaver::CurrentMission() {
-    return AnalyticsData().GetData(isVipLevelPlaying && isVipLevelPlaying());
+    return AnalyticsData().GetData(
+        VipLevels::VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying());
 }
 
 void VN_Analytics_AnalyticsDataSaver::OnLevelStarted() {

@@ -5,7 +5,6 @@
 // the level's state host still sees the saved counters.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "foundation/saves/records/analytics_data.h"
@@ -20,18 +19,17 @@ class VN_Analytics_AnalyticsDataSaver {
     static VN_Analytics_AnalyticsData& AnalyticsData();
     // The VIP level type being played; kept until another VIP level starts.
     inline static std::string VipOptionalLevelName;
-    // Whether a VIP level is being played, which picks the counter; none: regular levels.
-    inline static std::function<bool()> isVipLevelPlaying;
 
     // Reads the record (a fresh one, both counters 0 and ended, when none is saved).
     static void ReadData();
     static void SaveData();
     static void Init() { ReadData(); }
+    // The counter of the mode being played: VIP while the VIP-level flag is set.
+    static VN_Analytics_MissionData& CurrentMission();
     // Advances the current mode's counter if its last mission ended, then saves.
     static void OnLevelStarted();
     // Marks the current mode's mission ended, then saves.
     static void OnLevelCompleted();
-    static VN_Analytics_MissionData& CurrentMission();
 
   private:
     inline static VN_Analytics_AnalyticsData _data;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/progression/progression_manager.h"
 #include "platform/debug.h"
 #include "sdk/analytics/analytics_data_saver.h"
 
@@ -91,7 +92,7 @@ engine::SdkParameters VN_Analytics_Integration_Pellora::GetVipLevelsData(const s
 
 engine::SdkParameters VN_Analytics_Integration_Pellora::GetMiniLevelData(
     const std::string& missionName, std::int32_t miniMissionID) {
-    int customer = mainProgression ? mainProgression() : 0;
+    int customer = ::Core::VN_ProgressionSystem_ProgressionManager::Instance()->MainProgression();
     return {{"missionID", RegularMissionId()},
             {"miniMissionName", missionName},
             {"miniMissionID", miniMissionID},

@@ -5,7 +5,6 @@
 // the nearest integer, halves to the even one. After each call the map goes to the debug
 // trace. Constructing it runs the publisher's set-up.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +21,6 @@ class VN_Analytics_Integration_Pellora final : public VN_Analytics_BaseIntegrati
     void EndLevel(int CurrentLevel) override;
     void LevelUp(int nextLevelIndex) override;
     void SetDesignEvent(DesignEventType type, const std::string& name, float value) override;
-
-    // The main progression's step, which the mini-level map reports as its customer; none: 0.
-    inline static std::function<int()> mainProgression;
 
     // The parameter maps, keys in the order the service expects.
     static engine::SdkParameters GetData();

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "foundation/events/analytics_events.h"
+#include "foundation/progression/progression_manager.h"
+#include "levelflow/vip/vip_level_data_provider.h"
 #include "platform/log.h"
 #include "platform/url_opener.h"
 #include "sdk/analytics/analytics_data_saver.h"
@@ -22,10 +24,10 @@ using BaseProject::SDK::VN_Analytics_Integration_Pellora;
 using BaseProject::SDK::VN_Analytics_Manager;
 using Json = nlohmann::ordered_json;
 using Saver = VN_Analytics_AnalyticsDataSaver;
+using VipProvider = BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider;
 
 class AnalyticsTest : public sdk_test::SdkFixture {
   protected:
-    ~AnalyticsTest() override { Saver::isVipLevelPlaying = nullptr; }
     VN_Analytics_Manager& Manager() { return *VN_Analytics_Manager::Instance(); }
     // Game time in steps of 1/16 s, which add up exactly.
     void Seconds(float seconds) { game->RunFrames(static_cast<int>(seconds * 16), 1.0f / 16); }
@@ -47,8 +49,7 @@ TEST_F(AnalyticsTest, OneFullLevelReachesBothServicesInTheirWireFormat) {
     Manager();
     PlayRegularLevel(12.5f, true);
     // A VIP level after it, as its start state reports one.
-    bool vip = true;
-    Saver::isVipLevelPlaying = [&] { return vip; };
+    VipProvider::set_IsVipLevelPlaying(true);
     Saver::OnLevelStarted();
     Core::Events::VN_Events_Analytics_SetDesignEvent::Send(
         DesignEventType::VipLevelStarted, "Spa",
@@ -119,11 +120,10 @@ TEST_F(AnalyticsTest, MissionCountersSurviveAQuitAndALevelLeftByQuittingKeepsIts
     EXPECT_EQ(Saver::AnalyticsData().regularMission.missionID, 1);
     Saver::OnLevelCompleted();
 
-    bool vip = true;
-    Saver::isVipLevelPlaying = [&] { return vip; };
+    VipProvider::set_IsVipLevelPlaying(true);
     Saver::OnLevelStarted();
     Saver::OnLevelCompleted();
-    vip = false;
+    VipProvider::set_IsVipLevelPlaying(false);
     Restart();
     Saver::OnLevelStarted();
     EXPECT_EQ(Saver::AnalyticsData().regularMission.missionID, 2);
@@ -150,6 +150,29 @@ TEST_F(AnalyticsTest, PublisherDesignValuesRoundHalvesToEven) {
         EXPECT_EQ(wire->events[0]["name"], "optionalLevelCompleted");
         EXPECT_EQ(wire->events[0]["parameters"]["optionalLevelID"], c.sent) << c.value;
     }
+}
+
+TEST_F(AnalyticsTest, TheOtherLevelKindsCarryTheirOwnMapsWithTheKeysLetterForLetter) {
+    Saver::OnLevelStarted();  // regular mission 1
+    Core::VN_ProgressionSystem_ProgressionManager::Instance()->SetMainProgression(4);
+    Saver::VipOptionalLevelName = "Frost";
+    Manager();
+    wire->events.clear();
+    Manager().SetDesignEvent(DesignEventType::MiniLevelStarted, "Tower", 2.5f);
+    Manager().SetDesignEvent(DesignEventType::SpecialMiniLevelCompleted, "Tower", 3);
+    Manager().SetDesignEvent(DesignEventType::SkipSecondEye, "", 0);
+    Manager().SetDesignEvent(DesignEventType::PaintAccuracy, "x", 1);  // sends nothing
+    ASSERT_EQ(wire->events.size(), 3u);
+    EXPECT_EQ(wire->events[0]["name"], "miniLevelStarted");
+    EXPECT_EQ(wire->events[0]["parameters"].dump(),
+              R"({"missionID":1,"miniMissionName":"Tower","miniMissionID":2,)"
+              R"("missionStartedType":"new","CustomerID":5})");
+    EXPECT_EQ(wire->events[1]["name"], "specialMiniLevelCompleted");
+    EXPECT_EQ(wire->events[1]["parameters"].dump(),
+              R"({"missionID":0,"optionalLevelName":"Frost","miniMissionID":3,)"
+              R"("miniMissionName":"Tower"})");
+    EXPECT_EQ(wire->events[2]["name"], "SkipSecondEye");
+    EXPECT_EQ(wire->events[2]["parameters"].dump(), R"({"missionID":1})");
 }
 
 TEST_F(AnalyticsTest, AMissionStartAtZeroIsLoggedAndStillSent) {
