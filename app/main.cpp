@@ -1,5 +1,6 @@
 // The `morvane` executable: wires a backend, registers the scenes and runs the frame loop.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
+#include "app/crash_trial_hook.h"
 #include "app/save_commands.h"
 #include "app/screen_rects.h"
 #include "app/simulate_command.h"
@@ -122,6 +124,10 @@ int RunGame(const app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write then fails with EFBIG, and is kept and tried again, instead
+    // of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    app::InstallCrashTrialHook();
     app::CommandLine line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.error.empty()) {
         std::fprintf(stderr, "morvane: %s\n\n%s", line.error.c_str(), app::UsageText().c_str());

@@ -4,10 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/upgrade_type.h"
 #include "foundation/saves/codec/record_json.h"
 #include "foundation/saves/save_folder_report.h"
 #include "foundation/saves/save_utility.h"
 #include "platform/data_paths.h"
+#include "platform/resources.h"
 
 namespace app {
 
@@ -27,21 +29,49 @@ nlohmann::ordered_json ReportJson(const SaveFileReport& report) {
     } else if (report.status == SaveFileReport::Status::Damaged) {
         entry["error"] = report.error;
     }
+    if (report.status == SaveFileReport::Status::OutOfRange) {
+        entry["class"] = report.className;
+        entry["extraId"] = report.extraId;
+        entry["fields"] = Core::RecordToJson(*report.record);
+        entry["outOfRange"] = report.error;
+    }
     return entry;
 }
 
+// The highest count of each upgrade, from the game's data; none when it cannot be read
+// (then counts are not checked).
+Core::SaveLimits GameLimits() {
+    Core::SaveLimits limits;
+    try {
+        engine::Resources resources(engine::DefaultResourceRoot());
+        engine::AssetReader upgrades = resources.Open("MorvaneData").Object("morvaneData");
+        for (auto [key, type] : {std::pair{"speed", Morvane::UpgradeType::Speed},
+                                 {"incomeUpgradeData", Morvane::UpgradeType::Income},
+                                 {"addData", Morvane::UpgradeType::Quantity},
+                                 {"mergeData", Morvane::UpgradeType::Merge}}) {
+            limits.upgradeCountMax[Morvane::NameOf(type)] =
+                upgrades.Object(key).Int("maxUpgradeCount");
+        }
+    } catch (const engine::ResourceError&) {
+    }
+    return limits;
+}
+
 std::vector<SaveFileReport> Inspect(const fs::path& target, bool isFolder) {
+    Core::SaveLimits limits = GameLimits();
     if (isFolder) {
-        return Core::InspectSaveFolder(target);
+        return Core::InspectSaveFolder(target, limits);
     }
     std::vector<SaveFileReport> reports;
-    reports.push_back(Core::InspectSaveFile(target));
+    reports.push_back(Core::InspectSaveFile(target, limits));
     return reports;
 }
 
-bool AnyDamaged(const std::vector<SaveFileReport>& reports) {
+// Damaged or out of range.
+bool AnyFault(const std::vector<SaveFileReport>& reports) {
     return std::any_of(reports.begin(), reports.end(), [](const SaveFileReport& report) {
-        return report.status == SaveFileReport::Status::Damaged;
+        return report.status == SaveFileReport::Status::Damaged ||
+               report.status == SaveFileReport::Status::OutOfRange;
     });
 }
 
@@ -61,24 +91,28 @@ int Dump(const fs::path& target, bool isFolder, std::ostream& out) {
     }
     // Names in a damaged-but-readable file need not be UTF-8; print them anyway.
     out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    return AnyDamaged(reports) ? 1 : 0;
+    return AnyFault(reports) ? 1 : 0;
 }
 
 int Check(const fs::path& target, bool isFolder, std::ostream& out) {
     std::vector<SaveFileReport> reports = Inspect(target, isFolder);
-    int counts[3] = {0, 0, 0};
+    int counts[4] = {0, 0, 0, 0};
     for (const SaveFileReport& report : reports) {
         ++counts[static_cast<int>(report.status)];
         std::string status = Core::StatusName(report.status);
-        out << status << std::string(9 - status.size(), ' ') << report.path.filename().string();
-        if (report.status == SaveFileReport::Status::Damaged) {
+        out << status << std::string(status.size() < 9 ? 9 - status.size() : 1, ' ')
+            << report.path.filename().string();
+        if (!report.error.empty()) {
             out << ": " << report.error;
         }
         out << "\n";
     }
-    out << counts[0] << " ok, " << counts[1] << " missing, " << counts[2] << " damaged in "
-        << target.string() << "\n";
-    return counts[2] > 0 ? 1 : 0;
+    out << counts[0] << " ok, " << counts[1] << " missing, " << counts[2] << " damaged";
+    if (counts[3] > 0) {
+        out << ", " << counts[3] << " out of range";
+    }
+    out << " in " << target.string() << "\n";
+    return AnyFault(reports) ? 1 : 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "economy/money_math.h"
 #include "foundation/events/coin_events.h"
 #include "foundation/saves/records/coin_save_data.h"
+#include "foundation/saves/saved_ranges.h"
 #include "foundation/saves/user_data_controller.h"
 #include "platform/debug.h"
 
@@ -93,7 +94,9 @@ void VN_Coinsystem_CoinManager::WriteCoins(std::int32_t coinAmount) {
 }
 
 std::int32_t VN_Coinsystem_CoinManager::ReadCoins() {
-    return VN_DataControl_UserDataController::ReadData<VN_Coinsystem_CoinSaveData>("").coinAmount;
+    std::int32_t saved =
+        VN_DataControl_UserDataController::ReadData<VN_Coinsystem_CoinSaveData>("").coinAmount;
+    return ClampSaved(saved, kMoneyRange, "Core.VN_Coinsystem_CoinSaveData.coinAmount");
 }
 
 }  // namespace Core

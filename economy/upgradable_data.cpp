@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "foundation/saves/saved_ranges.h"
 #include "foundation/saves/user_data_controller.h"
 
 namespace Game::Morvane {
@@ -37,8 +38,13 @@ std::string OneDecimal(double value) {
 }  // namespace
 
 void UpgradableData::Load() {
-    saveData = Core::VN_DataControl_UserDataController::ReadData<Upgrades::UpgradableSaveData>(
-        ::Morvane::NameOf(UpgradeType));
+    std::string extraId = ::Morvane::NameOf(UpgradeType);
+    saveData =
+        Core::VN_DataControl_UserDataController::ReadData<Upgrades::UpgradableSaveData>(extraId);
+    // A count beyond the curve would price, build and merge without end.
+    saveData->upgradeCount = Core::ClampSaved(
+        saveData->upgradeCount, Core::SavedRange{0, maxUpgradeCount},
+        std::string(Upgrades::UpgradableSaveData::kFullTypeName) + extraId + ".upgradeCount");
 }
 
 void UpgradableData::Save() {

@@ -6,6 +6,7 @@
 #include "economy/morvane_data.h"
 #include "economy/not_enough_text_controller.h"
 #include "foundation/events/coin_events.h"
+#include "foundation/saves/save_group.h"
 
 namespace Morvane {
 
@@ -88,9 +89,13 @@ PurchaseOutcome UpgradeButton::Buy(std::int32_t amount) {
         NotEnoughTextController::NotEnoughAction.Invoke();
         return PurchaseOutcome::Refused;
     }
-    coins->ReduceCoins(amount, true);
-    Core::Events::VN_Events_Coin_UpdateCoinCountersEvent::Send();
-    upgradableData->Upgrade();
+    {
+        // The money and the level reach the disk together, or neither does.
+        Core::SaveGroup together;
+        coins->ReduceCoins(amount, true);
+        Core::Events::VN_Events_Coin_UpdateCoinCountersEvent::Send();
+        upgradableData->Upgrade();
+    }
     return PurchaseOutcome::Bought;
 }
 

@@ -22,11 +22,7 @@ std::filesystem::path ResourceDirOf(const EngineOptions& options) {
     if (!options.resourceDir.empty()) {
         return options.resourceDir;
     }
-#ifdef MORVANE_RESOURCE_DIR
-    return MORVANE_RESOURCE_DIR;
-#else
-    return "resources";
-#endif
+    return DefaultResourceRoot();
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_steps.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -28,6 +30,102 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 namespace {
+
+FileRead Refused(std::string reason) {
+    FileRead read;
+    read.outcome = FileRead::Outcome::Refused;
+    read.reason = std::move(reason);
+    return read;
+}
+
+// Why open() found nothing: a name that is there as a link to nothing is no missing file.
+FileRead NotOpened(const std::filesystem::path& path, int error) {
+    struct stat entry {};
+    if (error == ENOTDIR || (error == ENOENT && ::lstat(path.c_str(), &entry) != 0)) {
+        return FileRead{};  // not there, nor is a link of that name
+    }
+    if (error == ENOENT) {
+        return Refused("a symbolic link to nothing");
+    }
+    if (error == ELOOP) {
+        return Refused("a loop of symbolic links");
+    }
+    return Refused(std::string("cannot be opened: ") + std::strerror(error));
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a regular file";
+}
+
+std::string ReadAtMost(int fd, std::size_t maxBytes, bool& tooLarge, int& error) {
+    std::string bytes;
+    char chunk[16384];
+    while (true) {
+        ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            error = errno;
+            return bytes;
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+        if (bytes.size() > maxBytes) {
+            tooLarge = true;
+            return bytes;
+        }
+    }
+}
+
+}  // namespace
+
+FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Non-blocking, so a FIFO put in the file's place cannot hold up the open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return NotOpened(path, errno);
+    }
+    struct stat info {};
+    FileRead read;
+    if (::fstat(fd, &info) != 0) {
+        read = Refused(std::string("cannot be examined: ") + std::strerror(errno));
+    } else if (!S_ISREG(info.st_mode)) {
+        read = Refused(std::string(KindOf(info.st_mode)) + ", not a regular file");
+    } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        read = Refused(std::to_string(info.st_size) + " bytes, more than the " +
+                       std::to_string(maxBytes) + " a record may have");
+    } else {
+        bool tooLarge = false;
+        int error = 0;
+        read.bytes = ReadAtMost(fd, maxBytes, tooLarge, error);
+        if (tooLarge) {
+            read = Refused("grew beyond the " + std::to_string(maxBytes) + " bytes allowed");
+        } else if (error != 0) {
+            read = Refused(std::string("cannot be read: ") + std::strerror(error));
+        } else {
+            read.outcome = FileRead::Outcome::Read;
+        }
+    }
+    ::close(fd);
+    return read;
+}
+
+namespace {
 using WriteListener = std::pair<int, std::function<void(const std::filesystem::path&)>>;
 
 // Process-wide, as the files are: a write from any engine reaches the backend's flush.
@@ -35,8 +133,9 @@ std::vector<WriteListener>& WriteListeners() {
     static std::vector<WriteListener> listeners;
     return listeners;
 }
+}  // namespace
 
-void NotifyWritten(const std::filesystem::path& path) {
+void NotifyFileWritten(const std::filesystem::path& path) {
     // A copy, so a listener may remove itself while it runs.
     std::vector<WriteListener> listeners = WriteListeners();
     for (const auto& [id, listener] : listeners) {
@@ -44,49 +143,26 @@ void NotifyWritten(const std::filesystem::path& path) {
     }
 }
 
-bool Fail(const std::filesystem::path& path, const char* step) {
-    log::Error("FILES: [" + path.string() + "] " + step + " failed: " + std::strerror(errno));
-    return false;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-}  // namespace
-
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+std::string TryWriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path temp = path;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return Fail(temp, "open");
+    if (std::string error = file_steps::WriteAndSync(temp, bytes, false); !error.empty()) {
+        return error;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    ::close(fd);
-    if (!ok) {
-        errno = savedErrno;
-        std::filesystem::remove(temp);
-        return Fail(temp, "write");
+    if (std::string error = file_steps::Rename(temp, path, false); !error.empty()) {
+        ::unlink(temp.c_str());
+        return error;
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        savedErrno = errno;
-        std::filesystem::remove(temp);
-        errno = savedErrno;
-        return Fail(path, "rename");
+    NotifyFileWritten(path);
+    return file_steps::SyncFolder(path.parent_path(), false);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    std::string error = TryWriteFileAtomically(path, bytes);
+    if (!error.empty()) {
+        log::Error("FILES: [" + path.string() + "] " + error);
     }
-    NotifyWritten(path);
-    return true;
+    return error.empty();
 }
 
 int AddFileWriteListener(std::function<void(const std::filesystem::path&)> listener) {

@@ -12,12 +12,21 @@ Preferences::Preferences(std::filesystem::path folder)
     Load();
 }
 
+namespace {
+// A few flags; a file this large is no store of ours.
+constexpr std::size_t kMaxPreferenceBytes = 1u << 20;
+}  // namespace
+
 void Preferences::Load() {
-    auto text = ReadWholeFile(_file);
-    if (!text) {
+    FileRead read = ReadRegularFile(_file, kMaxPreferenceBytes);
+    if (read.outcome == FileRead::Outcome::Missing) {
         return;
     }
-    auto document = nlohmann::json::parse(*text, nullptr, false);
+    if (read.outcome == FileRead::Outcome::Refused) {
+        MoveAside(read.reason);
+        return;
+    }
+    auto document = nlohmann::json::parse(read.bytes, nullptr, false);
     bool valid = document.is_object();
     if (valid) {
         for (auto& [key, value] : document.items()) {
@@ -30,12 +39,17 @@ void Preferences::Load() {
     }
     if (!valid) {
         _values.clear();
-        std::filesystem::path aside = _file;
-        aside += ".corrupt";
-        std::error_code ignored;
-        std::filesystem::rename(_file, aside, ignored);
-        log::Error("PREFERENCES: [" + _file.string() + "] is damaged; moved aside, starting empty");
+        MoveAside("not a JSON object of integers");
     }
+}
+
+void Preferences::MoveAside(const std::string& reason) {
+    std::filesystem::path aside = _file;
+    aside += ".corrupt";
+    std::error_code ignored;
+    std::filesystem::rename(_file, aside, ignored);
+    log::Error("PREFERENCES: [" + _file.string() + "] is damaged (" + reason +
+               "); moved aside, starting empty");
 }
 
 void Preferences::Save() const {

@@ -10,7 +10,8 @@ namespace engine {
 
 class Preferences {
   public:
-    // Reads the store from `folder`; a damaged file is moved aside and the store starts empty.
+    // Reads the store from `folder`; a damaged file (or anything but a regular file of at most
+    // 1 MB) is moved aside and the store starts empty.
     explicit Preferences(std::filesystem::path folder);
 
     int GetInt(const std::string& key, int fallback = 0) const;
@@ -22,6 +23,7 @@ class Preferences {
 
   private:
     void Load();
+    void MoveAside(const std::string& reason);
     void Save() const;
 
     std::filesystem::path _file;

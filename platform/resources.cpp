@@ -201,4 +201,12 @@ AssetReader Resources::Open(const std::string& name) {
     return AssetReader(*cached->second, file, "");
 }
 
+std::filesystem::path DefaultResourceRoot() {
+#ifdef MORVANE_RESOURCE_DIR
+    return MORVANE_RESOURCE_DIR;
+#else
+    return "resources";
+#endif
+}
+
 }  // namespace engine

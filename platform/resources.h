@@ -95,6 +95,9 @@ void ReadAsset(const AssetReader& reader, int& out);
 void ReadAsset(const AssetReader& reader, bool& out);
 void ReadAsset(const AssetReader& reader, std::string& out);
 
+// The resource folder of the source tree (or "resources" beside a bundle).
+std::filesystem::path DefaultResourceRoot();
+
 class Resources {
   public:
     explicit Resources(std::filesystem::path root);

@@ -7,6 +7,7 @@
 
 #include "content/geometry/asset_values.h"
 #include "content/hud/press_scale.h"
+#include "content/hud/save_notice.h"
 #include "content/hud/upgrade_icons.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -206,6 +207,7 @@ CuttingHud BuildCuttingHud(engine::Engine& engine, engine::RectTransform& canvas
     CuttingHud hud;
     hud.canvas = &canvas;
     hud.coins = BuildCoinHud(engine, canvas);
+    hud.saveNotice = BuildSaveNotice(engine, canvas);
     engine::GameObject* panel = MakePanel(engine, canvas, asset);
     hud.panel = RectOf(*panel);
     for (int column = 0; column < static_cast<int>(asset.upgrades.size()); ++column) {

@@ -8,6 +8,7 @@
 #include "content/hud/coin_hud.h"
 #include "economy/upgrade_button.h"
 #include "economy/upgrade_buttons_controller.h"
+#include "foundation/saves/save_trouble_notice.h"
 #include "platform/engine.h"
 #include "platform/ui/rect_transform.h"
 
@@ -15,6 +16,8 @@ namespace content {
 
 struct CuttingHud {
     CoinHud coins;
+    // Says when progress cannot be saved; hidden otherwise.
+    Core::SaveTroubleNotice* saveNotice = nullptr;
     engine::RectTransform* canvas = nullptr;
     // The bottom panel that holds the buttons and their controller.
     engine::RectTransform* panel = nullptr;

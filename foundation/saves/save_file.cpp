@@ -22,17 +22,16 @@ void MoveAside(const std::filesystem::path& path, const std::string& reason) {
 }  // namespace
 
 SaveFileStatus ReadRecordFile(const std::filesystem::path& path, Serializable& record) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    engine::FileRead read = engine::ReadRegularFile(path, kMaxRecordFileBytes);
+    if (read.outcome == engine::FileRead::Outcome::Missing) {
         return SaveFileStatus::Missing;
     }
-    std::optional<std::string> bytes = engine::ReadWholeFile(path);
-    if (!bytes) {
-        MoveAside(path, "the file cannot be read");
+    if (read.outcome == engine::FileRead::Outcome::Refused) {
+        MoveAside(path, read.reason);
         return SaveFileStatus::Damaged;
     }
     try {
-        DecodeRecordInto(*bytes, record);
+        DecodeRecordInto(read.bytes, record);
     } catch (const nrbf::NrbfError& failure) {
         MoveAside(path, failure.what());
         return SaveFileStatus::Damaged;
@@ -45,8 +44,9 @@ void DecodeRecordBytes(const std::string& bytes, Serializable& record) {
 }
 
 void WriteRecordFile(const std::filesystem::path& path, const Serializable& record) {
-    if (!engine::WriteFileAtomically(path, EncodeRecord(record))) {
-        throw SaveWriteError("SAVES: [" + path.string() + "] could not be written");
+    std::string error = engine::TryWriteFileAtomically(path, EncodeRecord(record));
+    if (!error.empty()) {
+        throw SaveWriteError("SAVES: [" + path.string() + "] could not be written: " + error);
     }
 }
 

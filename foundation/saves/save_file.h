@@ -2,6 +2,7 @@
 // One record file on disk: read with damage handling, written crash-safely. Works on any
 // folder, so the save tools can use it without a running engine.
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,9 @@ namespace Core {
 
 enum class SaveFileStatus { Loaded, Missing, Damaged };
 
+// No record comes near this (a photo record is the largest); a larger file is refused unread.
+inline constexpr std::size_t kMaxRecordFileBytes = 8u << 20;
+
 // A save that could not be written; the old file, if any, is untouched.
 class SaveWriteError : public std::runtime_error {
   public:
@@ -19,7 +23,8 @@ class SaveWriteError : public std::runtime_error {
 };
 
 // Fills `record` from the file at `path`. Missing: nothing happens, it is not an error.
-// Damaged (unreadable, or not a stream of record's class): the file is moved aside to
+// Damaged (unreadable, not a regular file, a link to nothing or a loop, larger than
+// kMaxRecordFileBytes, or not a stream of record's class): the file is moved aside to
 // path + ".corrupt" (replacing an older one) so the evidence survives and the next save starts
 // clean, the error is logged with the path, and `record` must be reset by the caller.
 SaveFileStatus ReadRecordFile(const std::filesystem::path& path, Serializable& record);

@@ -5,6 +5,7 @@
 
 #include "foundation/saves/codec/record_codec.h"
 #include "foundation/saves/records/record_catalogue.h"
+#include "foundation/saves/save_file.h"
 #include "platform/file_io.h"
 
 namespace Core {
@@ -30,23 +31,24 @@ const char* StatusName(SaveFileReport::Status status) {
             return "missing";
         case SaveFileReport::Status::Damaged:
             return "damaged";
+        case SaveFileReport::Status::OutOfRange:
+            return "out of range";
     }
     return "?";
 }
 
-SaveFileReport InspectSaveFile(const std::filesystem::path& file) {
+SaveFileReport InspectSaveFile(const std::filesystem::path& file, const SaveLimits& limits) {
     SaveFileReport report;
     report.path = file;
-    std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) {
+    engine::FileRead read = engine::ReadRegularFile(file, kMaxRecordFileBytes);
+    if (read.outcome == engine::FileRead::Outcome::Missing) {
         return report;
     }
-    std::optional<std::string> bytes = engine::ReadWholeFile(file);
-    if (!bytes) {
-        return Damaged(std::move(report), "the file cannot be read");
+    if (read.outcome == engine::FileRead::Outcome::Refused) {
+        return Damaged(std::move(report), read.reason);
     }
     try {
-        report.record = DecodeAnyRecord(*bytes);
+        report.record = DecodeAnyRecord(read.bytes);
     } catch (const nrbf::NrbfError& error) {
         return Damaged(std::move(report), error.what());
     }
@@ -60,10 +62,18 @@ SaveFileReport InspectSaveFile(const std::filesystem::path& file) {
     report.extraId = name.substr(report.className.size(),
                                  name.size() - kExtension.size() - report.className.size());
     report.status = SaveFileReport::Status::Ok;
+    std::vector<std::string> outside = OutOfRange(*report.record, report.extraId, limits);
+    if (!outside.empty()) {
+        report.status = SaveFileReport::Status::OutOfRange;
+        for (const std::string& field : outside) {
+            report.error += (report.error.empty() ? "" : "; ") + field;
+        }
+    }
     return report;
 }
 
-std::vector<SaveFileReport> InspectSaveFolder(const std::filesystem::path& folder) {
+std::vector<SaveFileReport> InspectSaveFolder(const std::filesystem::path& folder,
+                                              const SaveLimits& limits) {
     std::set<std::string> names;
     for (const SaveRecordKind& kind : SaveRecordCatalogue()) {
         for (std::string_view extraId : kind.extraIds) {
@@ -80,7 +90,7 @@ std::vector<SaveFileReport> InspectSaveFolder(const std::filesystem::path& folde
     }
     std::vector<SaveFileReport> reports;
     for (const std::string& name : names) {
-        reports.push_back(InspectSaveFile(folder / name));
+        reports.push_back(InspectSaveFile(folder / name, limits));
     }
     return reports;
 }

@@ -39,6 +39,12 @@ std::vector<std::string> FileNames(const fs::path& folder) {
     return names;
 }
 
+VN_Coinsystem_CoinSaveData CoinsOf(int amount) {
+    VN_Coinsystem_CoinSaveData record;
+    record.coinAmount = amount;
+    return record;
+}
+
 class SaveFiles : public ::testing::Test {
   protected:
     static engine::EngineOptions Options(const fs::path& dataDir) {
@@ -150,12 +156,25 @@ TEST_F(SaveFiles, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(engine::ReadWholeFile(CoinFile()), Core::EncodeRecord(Coins(2)));
 }
 
-TEST_F(SaveFiles, SaveIntoAMissingFolderFailsLoudly) {
-    fs::remove_all(SaveFolder());
+// A file where the folder should be: said once, with where; saving is off, play goes on.
+TEST(SaveFolder, ThatCannotBeMadeIsReportedOnceAndTheGameGoesOn) {
+    test_support::TempFolder root;
+    ASSERT_TRUE(engine::WriteFileAtomically(root.path() / "blocked", "a file"));
+    engine::EngineOptions options;
+    options.dataDir = root.path() / "blocked";
+    engine::Engine game(options);
     engine::log::Capture log;
-    EXPECT_THROW(VN_DataControl_UserDataController::SaveData(Coins(1), ""), Core::SaveWriteError);
+    VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
+    EXPECT_NO_THROW(VN_DataControl_UserDataController::SaveData(CoinsOf(5), ""));
+    EXPECT_EQ(
+        VN_DataControl_UserDataController::ReadData<VN_Coinsystem_CoinSaveData>("").coinAmount, 0);
+    Core::VN_SavingSystem_SaveUtility::FlushWrites();
     EXPECT_EQ(log.Count(engine::log::Level::Error), 1);
-    EXPECT_FALSE(fs::exists(SaveFolder()));
+    EXPECT_TRUE(
+        log.Contains("blocked/data] cannot be created (Not a directory); progress will "
+                     "not be saved"));
+    EXPECT_NE(Core::VN_SavingSystem_SaveUtility::ProblemNow().value_or("").find("blocked/data"),
+              std::string::npos);
 }
 
 // A child process writes two large records in turn, the way the save writer does, until it is

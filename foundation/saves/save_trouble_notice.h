@@ -1,0 +1,30 @@
+#pragma once
+// Tells the player, on screen, that progress cannot be saved and why: shows `label` with the
+// save controller's answer (VN_SavingSystem_SaveUtility::ProblemNow) while there is one, and
+// hides it once saving works again. Asks a few times a second; a label's text changes only
+// when the answer does.
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/object.h"
+#include "platform/ui/text.h"
+
+namespace Core {
+
+class SaveTroubleNotice : public engine::Component {
+  public:
+    static constexpr float kAskEverySeconds = 0.25f;
+
+    // A child of this object, so this one keeps asking while the label is hidden.
+    engine::Ref<engine::Text> label;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void Ask();
+    float _untilNextAsk = 0;
+};
+
+}  // namespace Core
