@@ -29,8 +29,6 @@ const char* NameOf(FileStep step) {
             return "rename";
         case FileStep::SyncFolder:
             return "sync folder";
-        case FileStep::Journal:
-            return "journal";
     }
     return "?";
 }

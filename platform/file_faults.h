@@ -7,9 +7,9 @@
 
 namespace engine {
 
-enum class FileStep { Open, Write, Sync, Rename, SyncFolder, Journal };
+enum class FileStep { Open, Write, Sync, Rename, SyncFolder };
 
-// "open", "write", "sync", "rename", "sync folder", "journal".
+// "open", "write", "sync", "rename", "sync folder".
 const char* NameOf(FileStep step);
 
 // Returns 0 to let the step run, or an errno value to fail it as if the system had (ENOSPC,

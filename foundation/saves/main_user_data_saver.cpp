@@ -34,8 +34,9 @@ void Recover(const std::filesystem::path& folder) {
                            "finished: " + recovery.journalError);
     }
     if (recovery.filesRolledForward > 0) {
-        engine::log::Info("SAVES: [" + folder.string() + "] finished a commit cut short: " +
-                          std::to_string(recovery.filesRolledForward) + " files");
+        engine::log::Info("SAVES: [" + folder.string() +
+                          "] finished a commit cut short (files put in place: " +
+                          std::to_string(recovery.filesRolledForward) + ")");
     }
     if (recovery.journalDiscarded) {
         engine::log::Info("SAVES: [" + folder.string() +
