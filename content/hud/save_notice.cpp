@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/resources.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace content {
@@ -14,6 +15,7 @@ struct SaveNoticeAsset {
     engine::Vec2 anchor;
     engine::Vec2 size;
     engine::Color color;
+    engine::Color backdrop;
 };
 
 engine::Vec2 ReadVec2(const engine::AssetReader& reader, std::string_view key) {
@@ -24,31 +26,50 @@ engine::Vec2 ReadVec2(const engine::AssetReader& reader, std::string_view key) {
     return {items[0].AsFloat(), items[1].AsFloat()};
 }
 
+engine::Color ReadColor(const engine::AssetReader& reader, std::string_view key) {
+    std::vector<engine::AssetReader> items = reader.Array(key);
+    if (items.size() != 4) {
+        reader.Fail(key, "must hold four numbers");
+    }
+    return {items[0].AsFloat(), items[1].AsFloat(), items[2].AsFloat(), items[3].AsFloat()};
+}
+
 // Found by argument-dependent lookup from Resources::Load.
 [[maybe_unused]] void ReadAsset(const engine::AssetReader& reader, SaveNoticeAsset& out) {
     out.fontSize = reader.Float("fontSize");
     out.anchor = ReadVec2(reader, "anchor");
     out.size = ReadVec2(reader, "size");
-    std::vector<engine::AssetReader> color = reader.Array("color");
-    if (color.size() != 4) {
-        reader.Fail("color", "must hold four numbers");
-    }
-    out.color = {color[0].AsFloat(), color[1].AsFloat(), color[2].AsFloat(), color[3].AsFloat()};
+    out.color = ReadColor(reader, "color");
+    out.backdrop = ReadColor(reader, "backdrop");
 }
 
 }  // namespace
 
 Core::SaveTroubleNotice* BuildSaveNotice(engine::Engine& engine, engine::RectTransform& canvas) {
     const SaveNoticeAsset& asset = engine.resources().Load<SaveNoticeAsset>("SaveNotice");
+    // The holder spans the canvas, so the line's anchors are fractions of the screen.
     engine::GameObject* holder =
         engine.CreateObjectWith<engine::RectTransform>("SaveNotice", &canvas);
+    auto* area = static_cast<engine::RectTransform*>(holder->transform());
+    area->set_anchorMin({0, 0});
+    area->set_anchorMax({1, 1});
+    area->set_sizeDelta({0, 0});
     engine::GameObject* line =
-        engine.CreateObjectWith<engine::RectTransform>("SaveNoticeText", holder->transform());
+        engine.CreateObjectWith<engine::RectTransform>("SaveNoticeLine", holder->transform());
     auto* rect = static_cast<engine::RectTransform*>(line->transform());
     rect->set_anchorMin(asset.anchor);
     rect->set_anchorMax(asset.anchor);
     rect->set_sizeDelta(asset.size);
-    auto* text = line->AddComponent<engine::Text>();
+    auto* backdrop = line->AddComponent<engine::Image>();
+    backdrop->set_color(asset.backdrop);
+    backdrop->set_raycastTarget(false);
+    engine::GameObject* words =
+        engine.CreateObjectWith<engine::RectTransform>("SaveNoticeText", line->transform());
+    auto* wordsRect = static_cast<engine::RectTransform*>(words->transform());
+    wordsRect->set_anchorMin({0, 0});
+    wordsRect->set_anchorMax({1, 1});
+    wordsRect->set_sizeDelta({0, 0});
+    auto* text = words->AddComponent<engine::Text>();
     text->set_fontSize(asset.fontSize);
     text->set_alignment(engine::TextAlignment::MiddleCenter);
     text->set_color(asset.color);
@@ -56,6 +77,7 @@ Core::SaveTroubleNotice* BuildSaveNotice(engine::Engine& engine, engine::RectTra
     line->SetActive(false);
     auto* notice = holder->AddComponent<Core::SaveTroubleNotice>();
     notice->label = text;
+    notice->shown = line;
     return notice;
 }
 

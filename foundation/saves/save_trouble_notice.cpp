@@ -27,8 +27,9 @@ void SaveTroubleNotice::Ask() {
     if (problem && text->text() != *problem) {
         text->set_text(*problem);
     }
-    if (text->gameObject()->activeSelf() != problem.has_value()) {
-        text->gameObject()->SetActive(problem.has_value());
+    engine::GameObject* switched = shown ? shown.get() : text->gameObject();
+    if (switched->activeSelf() != problem.has_value()) {
+        switched->SetActive(problem.has_value());
     }
 }
 

@@ -16,8 +16,10 @@ class SaveTroubleNotice : public engine::Component {
   public:
     static constexpr float kAskEverySeconds = 0.25f;
 
-    // A child of this object, so this one keeps asking while the label is hidden.
     engine::Ref<engine::Text> label;
+    // What is switched on and off with the notice (the label or a panel holding it); not this
+    // object, which keeps asking while the notice is hidden.
+    engine::Ref<engine::GameObject> shown;
 
     void Start() override;
     void Update() override;
