@@ -1,15 +1,58 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <sstream>
 
 namespace app {
 
 namespace {
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+// What a numeric option takes: a number in [low, high], or (low, high] when `aboveLow`.
+struct NumberRange {
+    double low;
+    double high;
+    bool aboveLow;
+    const char* what;  // "a rate", "a number of frames"
+
+    bool Holds(double value) const {  // false for NaN
+        return (aboveLow ? value > low : value >= low) && value <= high;
+    }
+    std::string Text() const {
+        return std::string(what) + (aboveLow ? " above " : " from ") + Number(low) +
+               (aboveLow ? " up to " : " to ") + Number(high);
+    }
+    static std::string Number(double value) {
+        std::ostringstream out;
+        out.precision(10);
+        out << value;
+        return out.str();
+    }
+};
+
+constexpr NumberRange kFramesRange{0, kMostFrames, false, "a number of frames"};
+constexpr NumberRange kGameTapRange{0, kMostTapsPerSecond, true, "a rate"};
+constexpr NumberRange kSimulateTapRange{0, kMostTapsPerSecond, false, "a rate"};
+constexpr NumberRange kSecondsRange{0, kMostSeconds, true, "a number of seconds"};
+
+// Reads `text` as a number of the option's range into `out`; otherwise the error names the
+// option and the range.
+template <class T>
+void ReadNumber(const std::string& option, const std::string& text, const NumberRange& range,
+                T& out, std::string& error) {
+    T value{};
+    if (ParseNumber(text, value) && range.Holds(static_cast<double>(value))) {
+        out = value;
+    } else {
+        error = option + " needs " + range.Text() + ", not '" + text + "'";
+    }
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -20,10 +63,11 @@ std::string UsageText() {
            "                                          (status 1 on damage or out of range)\n"
            "       morvane simulate --seconds S [--taps-per-second R] [--buy none|greedy]\n"
            "                        [--seed N] [--data-dir DIR] [--json]\n"
-           "                          play the cutting game headless for S simulated seconds,\n"
-           "                          tapping R times a second and clicking the cheapest\n"
-           "                          upgrade button it can (greedy); prints each click and\n"
-           "                          a summary, continuing the saves of DIR\n"
+           "                          play the cutting game headless for S simulated seconds\n"
+           "                          (up to 86400), tapping R times a second (0 to 30) and\n"
+           "                          clicking the cheapest upgrade button it can (greedy);\n"
+           "                          prints each click and a summary, continuing the saves\n"
+           "                          of DIR\n"
            "       morvane [--data-dir DIR] analytics report [--json]\n"
            "                          levels started and completed, the median time to\n"
            "                          complete, VIP levels and design events, from the\n"
@@ -32,12 +76,13 @@ std::string UsageText() {
            "Options:\n"
            "  --help             show this text and exit\n"
            "  --headless         run without a window or sound\n"
-           "  --frames N         run N frames and exit (headless runs at 60 frames a second)\n"
+           "  --frames N         run N frames (0 to 5184000) and exit (headless runs at 60\n"
+           "                     frames a second)\n"
            "  --screenshot FILE  draw the frames offscreen (needs a display) and write the\n"
            "                     last one to FILE as PNG\n"
            "  --screen-rects FILE  with --screenshot: write the screen rects of the objects\n"
            "                     and UI graphics in the last frame to FILE as JSON\n"
-           "  --taps-per-second R  tap the middle of the screen R times a second\n"
+           "  --taps-per-second R  tap the middle of the screen R times a second (up to 30)\n"
            "  --scene NAME       open the scene NAME instead of the game\n"
            "  --data-dir DIR     keep saves and settings in DIR\n"
            "                     (default: $XDG_DATA_HOME/morvane or ~/.local/share/morvane)\n"
@@ -63,12 +108,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--trace") {
             line.trace = true;
         } else if (arg == "--frames") {
-            const std::string* v = value("a number of frames");
-            int frames = 0;
-            if (v && (!ParseNumber(*v, frames) || frames < 0)) {
-                line.error = "--frames needs a number of frames, not '" + *v + "'";
+            if (const std::string* v = value("a number of frames")) {
+                int frames = 0;
+                ReadNumber(arg, *v, kFramesRange, frames, line.error);
+                line.frames = frames;
             }
-            line.frames = frames;
         } else if (arg == "--screenshot") {
             if (const std::string* v = value("a file name")) {
                 line.screenshot = *v;
@@ -78,12 +122,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 line.screenRects = *v;
             }
         } else if (arg == "--taps-per-second" && !line.simulate) {
-            const std::string* v = value("a rate");
-            float rate = 0;
-            if (v && (!ParseNumber(*v, rate) || rate <= 0)) {
-                line.error = "--taps-per-second needs a positive rate, not '" + *v + "'";
+            if (const std::string* v = value("a rate")) {
+                float rate = 0;
+                ReadNumber(arg, *v, kGameTapRange, rate, line.error);
+                line.tapsPerSecond = rate;
             }
-            line.tapsPerSecond = rate;
         } else if (arg == "--scene") {
             if (const std::string* v = value("a scene name")) {
                 line.scene = *v;
@@ -100,15 +143,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "simulate" && !line.simulate) {
             line.simulate = SimulateCommand{};
         } else if (line.simulate && arg == "--seconds") {
-            const std::string* v = value("a number of seconds");
-            if (v && (!ParseNumber(*v, line.simulate->seconds) || !(line.simulate->seconds > 0))) {
-                line.error = "--seconds needs a number of seconds above 0, not '" + *v + "'";
+            if (const std::string* v = value("a number of seconds")) {
+                ReadNumber(arg, *v, kSecondsRange, line.simulate->seconds, line.error);
             }
         } else if (line.simulate && arg == "--taps-per-second") {
-            const std::string* v = value("a rate");
-            if (v && (!ParseNumber(*v, line.simulate->tapsPerSecond) ||
-                      line.simulate->tapsPerSecond < 0)) {
-                line.error = "--taps-per-second needs a rate of 0 or more, not '" + *v + "'";
+            if (const std::string* v = value("a rate")) {
+                ReadNumber(arg, *v, kSimulateTapRange, line.simulate->tapsPerSecond, line.error);
             }
         } else if (line.simulate && arg == "--buy") {
             const std::string* v = value("none or greedy");

@@ -13,6 +13,12 @@
 
 namespace app {
 
+// The largest numbers the options take; beyond them a run would hold the machine for days.
+inline constexpr int kMostFrames = 60 * 60 * 60 * 24;  // a day at 60 frames a second
+inline constexpr float kMostSeconds = 60 * 60 * 24;    // a day of simulated play
+// Every tap has a frame for its press and one for its release at 60 frames a second.
+inline constexpr float kMostTapsPerSecond = 30;
+
 struct CommandLine {
     bool help = false;
     bool headless = false;

@@ -42,7 +42,7 @@ engine::EngineOptions OptionsOf(const app::CommandLine& line) {
 }
 
 // Opens the first scene (or the one asked for) once the engine's screen has its size.
-void StartGame(engine::Engine& game, const app::CommandLine& line, float seconds) {
+void StartGame(engine::Engine& game, const app::CommandLine& line) {
     // The save folder exists before anything reads or writes a record.
     Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
     content::RegisterScenes(game.scenes());
@@ -54,14 +54,14 @@ void StartGame(engine::Engine& game, const app::CommandLine& line, float seconds
     if (line.tapsPerSecond) {
         engine::Vec2 centre{game.screen().width * 0.5f, game.screen().height * 0.5f};
         game.Subsystem<engine::PointerInput>().PlayScript(
-            app::SteadyTaps(*line.tapsPerSecond, seconds, centre));
+            {}, app::SteadyTaps(*line.tapsPerSecond, centre));
     }
 }
 
 int RunHeadless(const app::CommandLine& line) {
     engine::Engine game(OptionsOf(line), engine::headless::MakeServices());
     int frames = line.frames.value_or(600);
-    StartGame(game, line, static_cast<float>(frames) / 60.0f);
+    StartGame(game, line);
     engine::headless::Run(game, frames);
     engine::log::Info("morvane: ran " + std::to_string(game.clock().frameCount) +
                       " frames headless");
@@ -88,7 +88,7 @@ int RunDesktop(const app::CommandLine& line) {
     backend->Attach(game);
     std::optional<int> frames =
         line.screenshot ? std::optional<int>(line.frames.value_or(60)) : line.frames;
-    StartGame(game, line, frames ? static_cast<float>(*frames) / 60.0f : 3600.0f);
+    StartGame(game, line);
     int status = backend->Run(game, frames);
     // Nothing has moved since the last frame was drawn: the rects are the screenshot's.
     if (line.screenRects && !app::WriteScreenRects(game, *line.screenRects)) {

@@ -4,17 +4,13 @@
 
 namespace app {
 
-std::vector<engine::ScriptedPress> SteadyTaps(float perSecond, float seconds, engine::Vec2 at) {
-    std::vector<engine::ScriptedPress> taps;
-    if (perSecond <= 0) {
-        return taps;
-    }
-    float gap = 1.0f / perSecond;
-    float hold = std::min(gap / 3, 0.1f);
-    for (float t = gap; t < seconds; t += gap) {
-        taps.emplace_back(t, t + hold, at);
-    }
-    return taps;
+engine::TapRhythm SteadyTaps(float perSecond, engine::Vec2 at) {
+    engine::TapRhythm rhythm;
+    rhythm.spacing = 1.0f / perSecond;
+    rhythm.firstAt = rhythm.spacing;
+    rhythm.hold = std::min(rhythm.spacing / 3, 0.1f);
+    rhythm.position = at;
+    return rhythm;
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "economy/text_counter.h"
 
 #include "economy/abbreviation_utility.h"
-#include "economy/float_decimal.h"
+#include "economy/money_text.h"
 
 namespace Core {
 
@@ -32,10 +32,7 @@ void VN_CoinSystem_TextCounter::SetText() {
 }
 
 std::string VN_CoinSystem_TextCounter::CoinTextMaker(std::int32_t value) {
-    if (value < 1000) {
-        return "$" + std::to_string(value);
-    }
-    return "$" + Money::FormatAtMostDecimals(static_cast<float>(value) / 1000.0f, 1) + "K";
+    return Money::PlainText(value);
 }
 
 }  // namespace Core

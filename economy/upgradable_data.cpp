@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
+#include "economy/money_text.h"
 #include "foundation/saves/saved_ranges.h"
 #include "foundation/saves/user_data_controller.h"
 
@@ -19,20 +19,6 @@ std::int32_t TruncateToInt(float value) {
     }
     constexpr float kMax = 2147483520.0f;  // the largest float below 2^31
     return static_cast<std::int32_t>(std::clamp(value, -kMax, kMax));
-}
-
-// Writes `value` with at most one decimal, like the number pattern "0.#".
-std::string OneDecimal(double value) {
-    double rounded = std::round(value * 10) / 10;
-    std::ostringstream out;
-    if (rounded == std::floor(rounded)) {
-        out << static_cast<long long>(rounded);
-    } else {
-        out.setf(std::ios::fixed);
-        out.precision(1);
-        out << rounded;
-    }
-    return out.str();
 }
 
 }  // namespace
@@ -89,11 +75,7 @@ std::string UpgradableData::UpgradeCostText() {
     if (UpgradeMaxed()) {
         return "MAX";
     }
-    std::int32_t cost = IntUpgradeCost();
-    if (cost < 1000) {
-        return "$" + std::to_string(cost);
-    }
-    return "$" + OneDecimal(cost / 1000.0) + "K";
+    return Core::Money::PlainText(IntUpgradeCost());
 }
 
 void UpgradableData::CheckLevelBound() {

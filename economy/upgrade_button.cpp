@@ -5,7 +5,6 @@
 #include "economy/coin_manager.h"
 #include "economy/morvane_data.h"
 #include "economy/not_enough_text_controller.h"
-#include "foundation/events/coin_events.h"
 #include "foundation/saves/save_group.h"
 
 namespace Morvane {
@@ -92,8 +91,7 @@ PurchaseOutcome UpgradeButton::Buy(std::int32_t amount) {
     {
         // The money and the level reach the disk together, or neither does.
         Core::SaveGroup together;
-        coins->ReduceCoins(amount, true);
-        Core::Events::VN_Events_Coin_UpdateCoinCountersEvent::Send();
+        coins->ReduceCoins(amount, true);  // spent, saved, and the counters refreshed once
         upgradableData->Upgrade();
     }
     return PurchaseOutcome::Bought;

@@ -116,7 +116,8 @@ std::shared_ptr<const engine::AudioClip> VN_Audio_Manager::GetClip(
 // --- channels ---
 
 void VN_Audio_Manager::PlaySound(Sound sound) {
-    if (!audioDatas) {
+    // None is no sound: only a background request reads it as the background.
+    if (!audioDatas || sound == Sound::None) {
         return;
     }
     if (!oneShotAudioSource) {
@@ -133,6 +134,9 @@ void VN_Audio_Manager::PlaySound(Sound sound) {
 }
 
 void VN_Audio_Manager::PlaySound(Sound sound, engine::Vec3 position) {
+    if (sound == Sound::None) {
+        return;
+    }
     const SoundAudioClip* entry = GetAudioClip(sound);
     if (!entry || entry->clips.empty()) {
         return;
@@ -159,6 +163,12 @@ void VN_Audio_Manager::PlaySoundLoop(Sound sound, bool startStop) {
         loopAudioSource = AddChannel(kLoopPriority, true);
     }
     engine::AudioSource* source = loopAudioSource.get();
+    if (source && sound == Sound::None) {
+        if (!startStop) {
+            source->Stop();  // no loop to start, but a stop still silences the one playing
+        }
+        return;
+    }
     const SoundAudioClip* entry = GetAudioClip(sound);
     if (!source || !entry) {
         return;

@@ -164,7 +164,7 @@ float Simulation::Elapsed() const {
 }
 
 void Simulation::ScheduleTaps() {
-    std::vector<engine::ScriptedPress> presses;
+    std::optional<engine::TapRhythm> table;
     _tapHold = kTapHold;
     _clickHold = kTapHold;
     if (_options.tapsPerSecond > 0) {
@@ -175,14 +175,12 @@ void Simulation::ScheduleTaps() {
         float room = spacing - 2 * kClickClearance - kClickMargin;
         _tapHold = std::clamp(room, 0.0f, std::min(kTapHold, spacing * 0.5f));
         _clickHold = std::clamp(room - _tapHold, 0.0f, kTapHold);
-        int count = static_cast<int>(std::floor(_options.seconds * _options.tapsPerSecond));
-        presses.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            float at = _startTime + spacing * (static_cast<float>(i) + 0.5f);
-            presses.emplace_back(at, at + _tapHold, kTablePoint);
-        }
+        table = engine::TapRhythm{
+            _startTime + spacing * 0.5f, spacing, _tapHold, kTablePoint,
+            static_cast<std::int64_t>(
+                std::floor(static_cast<double>(_options.seconds) * _options.tapsPerSecond))};
     }
-    _finger = &_game->Subsystem<engine::PointerInput>().PlayScript(std::move(presses));
+    _finger = &_game->Subsystem<engine::PointerInput>().PlayScript({}, table);
 }
 
 std::optional<UpgradeType> Simulation::clickInFlight() const {

@@ -23,12 +23,12 @@ const char* NameOf(KnifeLook look) {
 // The blade, narrowing to its tip and thinning towards its edge.
 void AppendBlade(MeshBuilder& builder, const KnifeLookShape& shape) {
     float halfL = shape.bladeLength * 0.5f, halfD = shape.bladeDepth * 0.5f;
-    BlockSpec spec;
-    spec.min = {-halfL, -shape.bladeThickness * 0.5f, -halfD};
-    spec.max = {halfL, shape.bladeThickness * 0.5f, halfD};
-    spec.cellSize = shape.bladeLength / 16;
+    BlockShape block;
+    block.min = {-halfL, -shape.bladeThickness * 0.5f, -halfD};
+    block.max = {halfL, shape.bladeThickness * 0.5f, halfD};
+    block.cellSize = shape.bladeLength / 16;
     std::size_t first = builder.vertices().size();
-    auto sides = builder.AppendBlock(spec);
+    auto sides = builder.AppendBlock(block);
     float taperLength = shape.bladeLength * shape.tipTaper;
     builder.Deform(first, [&](Vec3 p) {
         float towardsEdge = (halfD - p.z) / (2 * halfD);  // 0 at the spine, 1 at the edge
@@ -53,12 +53,12 @@ std::shared_ptr<engine::Mesh> MakeKnifeLook(const KnifeLookShape& shape, KnifeLo
     AppendBlade(builder, shape);
     float halfL = shape.bladeLength * 0.5f, halfD = shape.bladeDepth * 0.5f;
     if (shape.spineHeight > 0) {
-        BlockSpec spine;
+        BlockShape spine;
         spine.min = {-halfL, -shape.spineHeight * 0.5f, halfD - shape.bladeDepth * 0.22f};
         spine.max = {halfL, shape.spineHeight * 0.5f, halfD + shape.bladeThickness};
         builder.AppendBlock(spine);
     }
-    BlockSpec handle;
+    BlockShape handle;
     float handleDepth = std::min(shape.handleDepth, shape.bladeDepth);
     handle.min = {halfL, -shape.handleThickness * 0.5f, halfD - handleDepth};
     handle.max = {halfL + shape.handleLength, shape.handleThickness * 0.5f, halfD};

@@ -68,14 +68,14 @@ void RoundCorner(Vec3& p, Vec3* normal, Vec3 core, float radius) {
 
 }  // namespace
 
-std::array<MeshBuilder::Range, 6> MeshBuilder::AppendBlock(const BlockSpec& spec) {
-    Vec3 half = (spec.max - spec.min) * 0.5f;
-    float radius = std::clamp(spec.radius, 0.0f, std::min({half.x, half.y, half.z}));
-    BlockSpec block = spec;
-    block.radius = spec.segments > 0 ? radius : 0;
-    std::vector<float> xs = Stops(half.x, block.radius, spec.segments, spec.cellSize, true, true);
-    std::vector<float> ys = Stops(half.y, block.radius, spec.segments, 0, true, spec.roundTop);
-    std::vector<float> zs = Stops(half.z, block.radius, spec.segments, spec.cellSize, true, true);
+std::array<MeshBuilder::Range, 6> MeshBuilder::AppendBlock(const BlockShape& shape) {
+    Vec3 half = (shape.max - shape.min) * 0.5f;
+    float radius = std::clamp(shape.radius, 0.0f, std::min({half.x, half.y, half.z}));
+    BlockShape block = shape;
+    block.radius = shape.segments > 0 ? radius : 0;
+    std::vector<float> xs = Stops(half.x, block.radius, shape.segments, shape.cellSize, true, true);
+    std::vector<float> ys = Stops(half.y, block.radius, shape.segments, 0, true, shape.roundTop);
+    std::vector<float> zs = Stops(half.z, block.radius, shape.segments, shape.cellSize, true, true);
     auto stopsOf = [&](Vec3 axis) -> const std::vector<float>& {
         if (std::fabs(axis.x) > 0.5f) {
             return xs;
@@ -93,17 +93,17 @@ std::array<MeshBuilder::Range, 6> MeshBuilder::AppendBlock(const BlockSpec& spec
         return ranges;
     }
     // Points within the radius of the surface move onto the rounding around the inner box.
-    Vec3 innerLo = spec.min + Vec3::One() * block.radius;
-    Vec3 innerHi = spec.max - Vec3::One() * block.radius;
-    if (!spec.roundTop) {
-        innerHi.y = spec.max.y;
+    Vec3 innerLo = shape.min + Vec3::One() * block.radius;
+    Vec3 innerHi = shape.max - Vec3::One() * block.radius;
+    if (!shape.roundTop) {
+        innerHi.y = shape.max.y;
     }
     const Range& top = ranges[static_cast<int>(Side::Top)];
     for (std::size_t i = blockStart; i < _vertices.size(); ++i) {
         Vec3 p = _vertices[i];
         Vec3 core{std::clamp(p.x, innerLo.x, innerHi.x), std::clamp(p.y, innerLo.y, innerHi.y),
                   std::clamp(p.z, innerLo.z, innerHi.z)};
-        if (!spec.roundTop && p.y >= innerLo.y) {
+        if (!shape.roundTop && p.y >= innerLo.y) {
             // Above the bottom rounding a sharp-topped block is a rounded rectangle drawn up;
             // its corners take the square-to-disc map, which folds no cell of the flat top.
             bool onTop = i >= top.first && i < top.first + top.count;
@@ -120,11 +120,11 @@ std::array<MeshBuilder::Range, 6> MeshBuilder::AppendBlock(const BlockSpec& spec
     return ranges;
 }
 
-void MeshBuilder::AppendSide(const BlockSpec& spec, int side, const std::vector<float>& uStops,
+void MeshBuilder::AppendSide(const BlockShape& shape, int side, const std::vector<float>& uStops,
                              const std::vector<float>& vStops) {
     const Face& face = kFaces[side];
-    Vec3 centre = (spec.min + spec.max) * 0.5f;
-    Vec3 half = (spec.max - spec.min) * 0.5f;
+    Vec3 centre = (shape.min + shape.max) * 0.5f;
+    Vec3 half = (shape.max - shape.min) * 0.5f;
     Vec3 faceCentre = centre + face.normal * std::fabs(Along(half, face.normal));
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     const auto columns = static_cast<std::uint32_t>(uStops.size());
@@ -133,10 +133,10 @@ void MeshBuilder::AppendSide(const BlockSpec& spec, int side, const std::vector<
             Vec3 p = faceCentre + face.uAxis * u + face.vAxis * v;
             _vertices.push_back(p);
             _normals.push_back(face.normal);
-            _uv.push_back(Vec2{Along(p, face.uAxis), Along(p, face.vAxis)} * spec.uvPerUnit);
+            _uv.push_back(Vec2{Along(p, face.uAxis), Along(p, face.vAxis)} * shape.uvPerUnit);
         }
     }
-    std::vector<std::uint32_t>& indices = Submesh(spec.faceSubmesh[side]);
+    std::vector<std::uint32_t>& indices = Submesh(shape.faceSubmesh[side]);
     engine::AppendGridTriangles(indices, base, columns, static_cast<std::uint32_t>(vStops.size()));
 }
 

@@ -15,12 +15,12 @@
 
 namespace content::geometry {
 
-// The six sides of a block, in the order of `BlockSpec::faceSubmesh`.
+// The six sides of a block, in the order of `BlockShape::faceSubmesh`.
 enum class Side { Top, Bottom, Right, Left, Front, Back };  // +y, -y, +x, -x, +z, -z
 
 // A closed block between `min` and `max`: each side is a grid on the given stops, rounded by
 // `radius` where the stops allow it, every side drawn with its own submesh.
-struct BlockSpec {
+struct BlockShape {
     Vec3 min, max;
     float radius = 0;
     bool roundTop = true;  // false keeps the top edges sharp, for parts that sit under others
@@ -39,7 +39,7 @@ class MeshBuilder {
     };
 
     // Adds the block and returns the vertex range of each side.
-    std::array<Range, 6> AppendBlock(const BlockSpec& spec);
+    std::array<Range, 6> AppendBlock(const BlockShape& shape);
 
     std::vector<Vec3>& vertices() { return _vertices; }
     std::vector<Vec3>& normals() { return _normals; }
@@ -62,7 +62,7 @@ class MeshBuilder {
 
   private:
     std::vector<std::uint32_t>& Submesh(int index);
-    void AppendSide(const BlockSpec& spec, int side, const std::vector<float>& uStops,
+    void AppendSide(const BlockShape& shape, int side, const std::vector<float>& uStops,
                     const std::vector<float>& vStops);
 
     std::vector<Vec3> _vertices;

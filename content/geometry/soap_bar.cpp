@@ -23,14 +23,14 @@ std::string Named(const char* what, const SoapBarShape& shape) {
 
 std::shared_ptr<engine::Mesh> MakeSoapBar(const SoapBarShape& shape) {
     MeshBuilder builder;
-    BlockSpec spec;
-    spec.min = {-shape.width * 0.5f, -shape.barHeight(), -shape.depth * 0.5f};
-    spec.max = {shape.width * 0.5f, 0, shape.depth * 0.5f};
-    spec.radius = shape.cornerRadius;
-    spec.segments = shape.roundingSegments;
-    spec.cellSize = MarkCell(shape);
-    spec.uvPerUnit = shape.uvPerUnit();
-    auto sides = builder.AppendBlock(spec);
+    BlockShape block;
+    block.min = {-shape.width * 0.5f, -shape.barHeight(), -shape.depth * 0.5f};
+    block.max = {shape.width * 0.5f, 0, shape.depth * 0.5f};
+    block.radius = shape.cornerRadius;
+    block.segments = shape.roundingSegments;
+    block.cellSize = MarkCell(shape);
+    block.uvPerUnit = shape.uvPerUnit();
+    auto sides = builder.AppendBlock(block);
     MeshBuilder::Range top = sides[static_cast<int>(Side::Top)];
     auto& vertices = builder.vertices();
     for (std::size_t i = top.first; i < top.first + top.count; ++i) {
@@ -45,15 +45,15 @@ std::shared_ptr<engine::Mesh> MakeSoapBar(const SoapBarShape& shape) {
 
 std::shared_ptr<engine::Mesh> MakeSoapBody(const SoapBarShape& shape) {
     MeshBuilder builder;
-    BlockSpec spec;
-    spec.min = {-shape.width * 0.5f, -shape.bodyHeight, -shape.depth * 0.5f};
-    spec.max = {shape.width * 0.5f, 0, shape.depth * 0.5f};
-    spec.radius = shape.cornerRadius;
-    spec.roundTop = false;
-    spec.segments = shape.roundingSegments;
-    spec.faceSubmesh = {1, 0, 0, 0, 0, 0};
-    spec.uvPerUnit = shape.uvPerUnit();
-    builder.AppendBlock(spec);
+    BlockShape block;
+    block.min = {-shape.width * 0.5f, -shape.bodyHeight, -shape.depth * 0.5f};
+    block.max = {shape.width * 0.5f, 0, shape.depth * 0.5f};
+    block.radius = shape.cornerRadius;
+    block.roundTop = false;
+    block.segments = shape.roundingSegments;
+    block.faceSubmesh = {1, 0, 0, 0, 0, 0};
+    block.uvPerUnit = shape.uvPerUnit();
+    builder.AppendBlock(block);
     return builder.Build(Named("SoapBody", shape));
 }
 

@@ -42,14 +42,14 @@ std::array<int, 6> Submeshes(SkinSides skin) {
 std::shared_ptr<engine::Mesh> MarkedPiece(const SoapBarShape& shape, const PieceLayout& piece,
                                           SkinSides skin, Vec3 inBar) {
     MeshBuilder builder;
-    BlockSpec spec;
-    spec.min = inBar - piece.size * 0.5f;
-    spec.max = inBar + piece.size * 0.5f;
-    spec.cellSize = std::max(shape.markGroove * 0.6f, 0.004f);
-    spec.faceSubmesh = Submeshes(skin);
-    spec.uvPerUnit = shape.uvPerUnit();
-    auto sides = builder.AppendBlock(spec);
-    float bottom = spec.min.y, height = spec.max.y - spec.min.y;
+    BlockShape block;
+    block.min = inBar - piece.size * 0.5f;
+    block.max = inBar + piece.size * 0.5f;
+    block.cellSize = std::max(shape.markGroove * 0.6f, 0.004f);
+    block.faceSubmesh = Submeshes(skin);
+    block.uvPerUnit = shape.uvPerUnit();
+    auto sides = builder.AppendBlock(block);
+    float bottom = block.min.y, height = block.max.y - block.min.y;
     // Linear in height, so the sides stay flat and the bottom stays where it is.
     builder.Deform(0, [&](Vec3 p) {
         float weight = (p.y - bottom) / height;
@@ -63,12 +63,12 @@ std::shared_ptr<engine::Mesh> MarkedPiece(const SoapBarShape& shape, const Piece
 std::shared_ptr<engine::Mesh> PlainPiece(const SoapBarShape& shape, const PieceLayout& piece,
                                          SkinSides skin) {
     MeshBuilder builder;
-    BlockSpec spec;
-    spec.min = piece.size * -0.5f;
-    spec.max = piece.size * 0.5f;
-    spec.faceSubmesh = Submeshes(skin);
-    spec.uvPerUnit = shape.uvPerUnit();
-    builder.AppendBlock(spec);
+    BlockShape block;
+    block.min = piece.size * -0.5f;
+    block.max = piece.size * 0.5f;
+    block.faceSubmesh = Submeshes(skin);
+    block.uvPerUnit = shape.uvPerUnit();
+    builder.AppendBlock(block);
     return builder.Build("SoapPiece L" + std::to_string(shape.level) + " side" +
                          std::to_string(skin.key()));
 }

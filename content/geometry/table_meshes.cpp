@@ -8,13 +8,13 @@ namespace content::geometry {
 
 std::shared_ptr<engine::Mesh> MakeCounterTop(const CounterShape& shape) {
     MeshBuilder builder;
-    BlockSpec spec;
-    spec.min = {-shape.size.x * 0.5f, -shape.size.y, -shape.size.z * 0.5f};
-    spec.max = {shape.size.x * 0.5f, 0, shape.size.z * 0.5f};
-    spec.radius = shape.edgeRadius;
-    spec.segments = shape.edgeRadius > 0 ? 3 : 0;
-    spec.uvPerUnit = shape.uvPerUnit;
-    builder.AppendBlock(spec);
+    BlockShape block;
+    block.min = {-shape.size.x * 0.5f, -shape.size.y, -shape.size.z * 0.5f};
+    block.max = {shape.size.x * 0.5f, 0, shape.size.z * 0.5f};
+    block.radius = shape.edgeRadius;
+    block.segments = shape.edgeRadius > 0 ? 3 : 0;
+    block.uvPerUnit = shape.uvPerUnit;
+    builder.AppendBlock(block);
     return builder.Build("CounterTop");
 }
 
@@ -44,11 +44,11 @@ std::shared_ptr<engine::Mesh> MakeSlotMark(const SlotMarkShape& shape) {
 
 std::shared_ptr<engine::Mesh> MakePanel(const PanelShape& shape, float uvPerUnit) {
     MeshBuilder builder;
-    BlockSpec spec;
-    spec.min = shape.size * -0.5f;
-    spec.max = shape.size * 0.5f;
-    spec.uvPerUnit = uvPerUnit;
-    builder.AppendBlock(spec);
+    BlockShape block;
+    block.min = shape.size * -0.5f;
+    block.max = shape.size * 0.5f;
+    block.uvPerUnit = uvPerUnit;
+    builder.AppendBlock(block);
     return builder.Build("Panel");
 }
 

@@ -16,8 +16,9 @@ void PointerInput::UseFeed(std::unique_ptr<PointerFeed> feed) {
     _ownFeed = std::move(feed);
 }
 
-ScriptedPointerFeed& PointerInput::PlayScript(std::vector<ScriptedPress> presses) {
-    auto feed = std::make_unique<ScriptedPointerFeed>(std::move(presses));
+ScriptedPointerFeed& PointerInput::PlayScript(std::vector<ScriptedPress> presses,
+                                              std::optional<TapRhythm> rhythm) {
+    auto feed = std::make_unique<ScriptedPointerFeed>(std::move(presses), std::move(rhythm));
     ScriptedPointerFeed& script = *feed;
     UseFeed(std::move(feed));
     return script;

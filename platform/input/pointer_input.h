@@ -4,6 +4,7 @@
 // Without either the pointer never goes down. Reach it with engine.Subsystem<PointerInput>().
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/input/pointer_feed.h"
@@ -31,8 +32,9 @@ class PointerInput {
     // Takes over from the backend's feed from the next frame on; nullptr returns to it.
     void UseFeed(std::unique_ptr<PointerFeed> feed);
     // Shorthand for UseFeed with a ScriptedPointerFeed; the feed is returned for adding presses
-    // while it plays (it lives until the next UseFeed).
-    ScriptedPointerFeed& PlayScript(std::vector<ScriptedPress> presses);
+    // while it plays (it lives until the next UseFeed). A rhythm taps steadily beside them.
+    ScriptedPointerFeed& PlayScript(std::vector<ScriptedPress> presses,
+                                    std::optional<TapRhythm> rhythm = std::nullopt);
     PointerFeed* feed() const;
 
   private:

@@ -1,13 +1,17 @@
 #include "platform/input/scripted_pointer_feed.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/log.h"
 
 namespace engine {
 
-ScriptedPointerFeed::ScriptedPointerFeed(std::vector<ScriptedPress> presses) {
+ScriptedPointerFeed::ScriptedPointerFeed(std::vector<ScriptedPress> presses,
+                                         std::optional<TapRhythm> rhythm)
+    : _rhythm(std::move(rhythm)) {
     std::stable_sort(
         presses.begin(), presses.end(),
         [](const ScriptedPress& a, const ScriptedPress& b) { return a.pressAt < b.pressAt; });
@@ -23,17 +27,75 @@ ScriptedPointerFeed::ScriptedPointerFeed(std::vector<ScriptedPress> presses) {
     }
 }
 
+bool ScriptedPointerFeed::finished() const {
+    return _presses.empty() && (!_rhythm || !_rhythm->HasBeat(_nextBeat));
+}
+
+void ScriptedPointerFeed::Place(const ScriptedPress& press) {
+    auto at = std::upper_bound(
+        _presses.begin(), _presses.end(), press.pressAt,
+        [](float time, const ScriptedPress& other) { return time < other.pressAt; });
+    bool clearBefore = at == _presses.begin() ? !_lastRelease || press.pressAt >= *_lastRelease
+                                              : press.pressAt >= std::prev(at)->releaseAt;
+    bool clearAfter = at == _presses.end() || press.releaseAt <= at->pressAt;
+    if (clearBefore && clearAfter) {
+        _presses.insert(at, press);
+    }
+}
+
+void ScriptedPointerFeed::MakeBeatsThrough(float time) {
+    if (!_rhythm) {
+        return;
+    }
+    const TapRhythm& rhythm = *_rhythm;
+    // Taps long missed are skipped rather than played late one by one.
+    double behind = static_cast<double>(time) - kMostLag - rhythm.firstAt;
+    if (behind > 0) {
+        auto firstInTime = static_cast<std::int64_t>(std::ceil(behind / rhythm.spacing));
+        _nextBeat = std::max(_nextBeat, firstInTime);
+    }
+    while (rhythm.HasBeat(_nextBeat)) {
+        ScriptedPress beat = rhythm.Beat(_nextBeat);
+        if (beat.pressAt > time) {
+            break;
+        }
+        Place(beat);
+        ++_nextBeat;
+    }
+}
+
+bool ScriptedPointerFeed::RhythmLeavesRoomFor(float hold, float clearance) const {
+    return _rhythm->spacing - _rhythm->hold >= hold + 2 * clearance;
+}
+
 float ScriptedPointerFeed::Insert(ScriptedPress press, float clearance) {
     float hold = std::max(press.releaseAt - press.pressAt, 0.0f);
     float at = press.pressAt;
-    std::size_t i = _next;
-    if (_down) {
-        ++i;  // the press being held keeps the finger
-    }
+    std::size_t i = _down ? 1 : 0;  // the press being held keeps the finger
     if (i > 0) {
-        at = std::max(at, _presses[i - 1].releaseAt + clearance);
+        at = std::max(at, _presses.front().releaseAt + clearance);
+    } else if (_lastRelease) {
+        at = std::max(at, *_lastRelease + clearance);
     }
-    for (; i < _presses.size(); ++i) {
+    for (;; ++i) {
+        float wanted = at + hold + clearance;
+        bool inRhythm =
+            _rhythm && _rhythm->HasBeat(_nextBeat) && _rhythm->Beat(_nextBeat).pressAt <= wanted;
+        if (inRhythm && !RhythmLeavesRoomFor(hold, clearance)) {
+            // No gap between its taps is wide enough: the press waits for the rhythm's end,
+            // without making the taps in between before their time.
+            if (!_rhythm->count) {
+                log::Error("INPUT: [script] no room for a press among endless taps; dropped");
+                return std::numeric_limits<float>::infinity();
+            }
+            at = std::max(at, _rhythm->Beat(*_rhythm->count - 1).releaseAt + clearance);
+        } else if (inRhythm) {
+            // Its taps up to the end of the room wanted are made before the room is judged.
+            MakeBeatsThrough(wanted);
+        }
+        if (i >= _presses.size()) {
+            break;
+        }
         const ScriptedPress& next = _presses[i];
         if (at + hold + clearance <= next.pressAt) {
             break;
@@ -55,9 +117,10 @@ Vec2 ScriptedPointerFeed::PositionWhileHeld(const ScriptedPress& press, float ti
 }
 
 PointerReport ScriptedPointerFeed::Poll(float unscaledTime) {
+    MakeBeatsThrough(unscaledTime);
     PointerReport report;
-    while (_next < _presses.size()) {
-        const ScriptedPress& press = _presses[_next];
+    while (!_presses.empty()) {
+        const ScriptedPress& press = _presses.front();
         if (!_down) {
             if (press.pressAt > unscaledTime || report.pressed) {
                 break;  // later, or a second press in one frame: it waits for the next poll
@@ -75,7 +138,8 @@ PointerReport ScriptedPointerFeed::Poll(float unscaledTime) {
         report.released = true;
         _position = press.releasePosition.value_or(press.position);
         report.releasePosition = _position;
-        ++_next;
+        _lastRelease = press.releaseAt;
+        _presses.pop_front();
     }
     report.isDown = _down;
     report.position = _position;

@@ -109,6 +109,6 @@ morvane_install_web_test() {
 # played through real touch and mouse events.
 morvane_run_web_test() {
     morvane_install_web_test
-    node --test --test-reporter=spec "$MORVANE_WEB_TEST/save_sync_test.mjs"
+    node --test "$MORVANE_WEB_TEST/save_sync_test.mjs"
     node "$MORVANE_WEB_TEST/browser_test.mjs" "$MORVANE_WEB_SITE"
 }

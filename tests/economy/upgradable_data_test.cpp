@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/morvane_data.h"
+#include "economy/text_counter.h"
 #include "foundation/saves/save_utility.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -31,16 +32,24 @@ AddData Costing(float cost, int maxCount = 10) {
     return data;
 }
 
-TEST_F(UpgradeTest, CostTextOnItsBoundaries) {
+// The price on a button and the money counter write an amount the same way, also where a float
+// reading of the thousands rounds twice (10,000,046 is 10000.05 to seven digits).
+TEST_F(UpgradeTest, CostTextReadsAsTheMoneyCounter) {
     struct Case {
         float cost;
         const char* text;
     };
-    for (Case c : {Case{0, "$0"}, Case{999.9f, "$999"}, Case{1000, "$1K"}, Case{1500, "$1.5K"},
-                   Case{12345, "$12.3K"}, Case{12360, "$12.4K"}, Case{999999, "$1000K"},
-                   Case{3e9f, "$2147483.5K"}}) {
+    for (Case c :
+         {Case{0, "$0"}, Case{999.9f, "$999"}, Case{1000, "$1K"}, Case{1500, "$1.5K"},
+          Case{12345, "$12.3K"}, Case{12360, "$12.4K"}, Case{999949, "$999.9K"},
+          Case{999950, "$1000K"}, Case{1000000, "$1000K"}, Case{9999950, "$10000K"},
+          Case{10000044, "$10000K"}, Case{10000045, "$10000K"}, Case{10000046, "$10000.1K"},
+          Case{10000050, "$10000.1K"}, Case{1e9f, "$1000000K"}, Case{3e9f, "$2147484K"}}) {
         AddData data = Costing(c.cost);
         EXPECT_EQ(data.UpgradeCostText(), c.text) << c.cost;
+        EXPECT_EQ(data.UpgradeCostText(),
+                  Core::VN_CoinSystem_TextCounter::CoinTextMaker(data.IntUpgradeCost()))
+            << c.cost;
     }
 }
 

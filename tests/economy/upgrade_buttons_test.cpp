@@ -8,6 +8,7 @@
 
 #include "economy/coin_manager.h"
 #include "economy/upgrade_buttons_fixture.h"
+#include "foundation/events/coin_events.h"
 
 namespace economy_test {
 namespace {
@@ -26,6 +27,17 @@ TEST_F(UpgradeButtonsTest, FirstFrameShowsLevelAndPriceOfEveryUpgrade) {
     }
 }
 
+// Hears how often the money counters are told to refresh.
+struct CounterRefreshes {
+    CounterRefreshes() { Refresh::Subscribe(this, &CounterRefreshes::Heard); }
+    ~CounterRefreshes() { Refresh::Unsubscribe(this, &CounterRefreshes::Heard); }
+    CounterRefreshes(const CounterRefreshes&) = delete;
+    CounterRefreshes& operator=(const CounterRefreshes&) = delete;
+    void Heard() { ++count; }
+    using Refresh = Core::Events::VN_Events_Coin_UpdateCoinCountersEvent;
+    int count = 0;
+};
+
 TEST_F(UpgradeButtonsTest, ExactlyEnoughMoneyBuysAndRefreshesTheTexts) {
     for (Type type : kAllTypes) {
         SCOPED_TRACE(Morvane::NameOf(type));
@@ -34,7 +46,9 @@ TEST_F(UpgradeButtonsTest, ExactlyEnoughMoneyBuysAndRefreshesTheTexts) {
         GiveMoney(price);
         ASSERT_TRUE(Interactable(type));
 
+        CounterRefreshes refreshes;
         Tap(type);
+        EXPECT_EQ(refreshes.count, 1) << "one purchase, one refresh of the counters";
         EXPECT_EQ(Money(), 0);
         EXPECT_EQ(Core::VN_Coinsystem_CoinManager::ReadCoins(), 0) << "the spend is saved";
         EXPECT_EQ(Data(type).UpgradeCount(), 1);

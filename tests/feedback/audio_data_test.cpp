@@ -48,11 +48,16 @@ TEST_F(GameSounds, EverySoundResolvesToAudibleClips) {
             EXPECT_LE(Peak(clip->data()), 1.0f) << clip->name();
             EXPECT_FLOAT_EQ(clip->length(), clip->samples() / 22050.0f);
         }
+        std::size_t before = out().played().size();
         audio->PlaySound(sound);
-        ASSERT_FALSE(out().played().empty());
+        if (sound == Sound::None) {  // its clips serve background requests only
+            EXPECT_EQ(out().played().size(), before);
+            continue;
+        }
+        ASSERT_EQ(out().played().size(), before + 1);
         EXPECT_EQ(out().played().back().frame, game->clock().frameCount);
     }
-    EXPECT_EQ(out().played().size(), static_cast<std::size_t>(Core::kSoundCount));
+    EXPECT_EQ(out().played().size(), static_cast<std::size_t>(Core::kSoundCount - 1));
 }
 
 TEST_F(GameSounds, EachSoundHasItsOwnClipsAndEffectsAreShort) {

@@ -167,8 +167,15 @@ TEST_F(AudioManager, TheCrossFadeRunsOnGameTime) {
     EXPECT_NEAR(background()->volume(), 0.6f, 1e-5);
 }
 
-TEST_F(AudioManager, NoneAsABackgroundIsTheBackground) {
+TEST_F(AudioManager, NoneIsNoSoundExceptAsABackground) {
+    table.soundAudioClips.push_back(Entry(Sound::None, 0.5f));  // even when the table has one
     VN_Audio_Manager* audio = ManagerWith(&table);
+    audio->PlaySound(Sound::None);
+    audio->PlaySound(Sound::None, engine::Vec3{1, 2, 3});
+    audio->PlaySoundLoop(Sound::None, true);
+    game->RunFrames(2, kStep);
+    EXPECT_TRUE(out().played().empty());
+
     audio->PlayBackgroundSound(Sound::None, true);
     Seconds(2);
     EXPECT_EQ(audio->backgroundSound, Sound::Background);

@@ -78,4 +78,24 @@ TEST_F(HapticsTest, AConstantHapticRunsForItsDurationOfRealTimeOrUntilReplaced) 
     EXPECT_FALSE(device.IsPlayingConstant());
 }
 
+// A long run keeps the latest pulses only, and still counts all of them.
+TEST(HeadlessHapticsWindow, KeepsTheLatestPulsesAndCountsEvery) {
+    HeadlessHaptics device(3);
+    const HapticPreset order[] = {HapticPreset::Selection, HapticPreset::Success,
+                                  HapticPreset::Warning, HapticPreset::LightImpact,
+                                  HapticPreset::HeavyImpact};
+    for (HapticPreset preset : order) {
+        device.PlayPreset(preset);
+    }
+    EXPECT_EQ(device.playedCount(), 5u);
+    EXPECT_EQ(device.presets(),
+              (std::vector<HapticPreset>{HapticPreset::Warning, HapticPreset::LightImpact,
+                                         HapticPreset::HeavyImpact}));
+    device.PlayConstant(1, 1, 10);
+    EXPECT_TRUE(device.IsPlayingConstant()) << "the latest request is always in the window";
+    device.Clear();
+    EXPECT_EQ(device.playedCount(), 0u);
+    EXPECT_TRUE(device.played().empty());
+}
+
 }  // namespace

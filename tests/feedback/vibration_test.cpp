@@ -46,10 +46,10 @@ class VibrationTest : public ::testing::Test {
     std::vector<int> FiringFrames(int frames, float spacing, TypeOfVib kind) {
         std::vector<int> fired;
         for (int frame = 1; frame <= frames; ++frame) {
-            std::size_t before = device->played().size();
+            std::size_t before = device->playedCount();
             vibration->PlayByTime(spacing, kind);
             game->Step(kFrame);
-            if (device->played().size() > before) {
+            if (device->playedCount() > before) {
                 fired.push_back(frame);
             }
         }

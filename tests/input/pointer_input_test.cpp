@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,57 @@ TEST(PointerInput, InsertedPressesFitBetweenTheScriptedOnes) {
         EXPECT_NEAR(script.Insert(c.added, c.clearance), c.expectedStart, 1e-6f);
         EXPECT_EQ(Trace(game, static_cast<int>(c.expected.size())), c.expected);
         EXPECT_TRUE(script.finished());
+    }
+}
+
+// A steady rhythm is tapped as its times come: a run of any length holds only its next taps.
+TEST(PointerInput, ARhythmTapsSteadilyHoldingOnlyItsNextTaps) {
+    engine::TapRhythm every3{During(2, 0.2f), 3 * kFrame, 0.5f * kFrame, {5, 5}, std::nullopt};
+    engine::Engine game;
+    engine::ScriptedPointerFeed& script = game.Subsystem<PointerInput>().PlayScript({}, every3);
+    EXPECT_EQ(Trace(game, 7), (std::vector<std::string>{"-", "DU", "-", "-", "DU", "-", "-"}));
+    int taps = 0;
+    for (int i = 0; i < 60 * 600; ++i) {  // ten minutes
+        game.Step(kFrame);
+        taps += game.Subsystem<PointerInput>().GetDown() ? 1 : 0;
+        ASSERT_LE(script.pending().size(), 1u);
+    }
+    EXPECT_NEAR(taps, 60 * 200, 2) << "the float clock drifts a little over ten minutes";
+    EXPECT_FALSE(script.finished());
+
+    engine::log::Capture capture;
+    engine::TapRhythm endless{During(2), kFrame, 0.5f * kFrame, {5, 5}, std::nullopt};
+    engine::ScriptedPointerFeed& crowded = game.Subsystem<PointerInput>().PlayScript({}, endless);
+    EXPECT_EQ(crowded.Insert({During(2), During(3), {1, 1}}),
+              std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(capture.Contains("INPUT: [script] no room"));
+}
+
+// Presses added among a rhythm's taps find the gaps, or wait for its end when there are none.
+TEST(PointerInput, InsertedPressesFitBetweenTheTapsOfARhythm) {
+    struct InsertCase {
+        const char* name;
+        engine::TapRhythm rhythm;
+        float expectedStart;
+    };
+    const InsertCase cases[] = {
+        {"room between taps", {During(2), 4 * kFrame, kFrame, {5, 5}, 10}, During(3, 0.6f)},
+        {"no room: after the last tap",
+         {During(2), 2 * kFrame, 1.5f * kFrame, {5, 5}, 5},
+         During(12, 0.1f)},
+    };
+    for (const InsertCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine game;
+        engine::ScriptedPointerFeed& feed = game.Subsystem<PointerInput>().PlayScript({}, c.rhythm);
+        EXPECT_NEAR(feed.Insert({During(2), During(2) + 0.5f * kFrame, {1, 1}}, 0.1f * kFrame),
+                    c.expectedStart, 1e-5f);
+        std::vector<std::string> frames = Trace(game, 45);
+        auto presses = std::count_if(frames.begin(), frames.end(), [](const std::string& f) {
+            return f.find('D') != std::string::npos;
+        });
+        EXPECT_EQ(presses, static_cast<long>(*c.rhythm.count) + 1);
+        EXPECT_TRUE(feed.finished());
     }
 }
 

@@ -11,6 +11,13 @@ float Now() {
 }
 }  // namespace
 
+HeadlessHaptics::HeadlessHaptics(std::size_t window) : _window(window > 0 ? window : 1) {}
+
+void HeadlessHaptics::Clear() {
+    _played.clear();
+    _playedCount = 0;
+}
+
 std::vector<HapticPreset> HeadlessHaptics::presets() const {
     std::vector<HapticPreset> out;
     for (const Played& entry : _played) {
@@ -52,6 +59,10 @@ void HeadlessHaptics::OnStop() {
 }
 
 HeadlessHaptics::Played& HeadlessHaptics::Record(Played::Kind kind) {
+    if (_played.size() >= _window) {
+        _played.pop_front();
+    }
+    ++_playedCount;
     Played& entry = _played.emplace_back();
     entry.kind = kind;
     entry.atRealSeconds = Now();
