@@ -102,11 +102,17 @@ void Manager::MergeAddSoap(SoapSlot& slot, const Soap::MvSoapControllerDataSo* d
     slot.level = data->soapControllerData.level;
     _activeSoapCount = 1;
     SetCameraAndKnifeSettings(false);
+    // By then the merged bar has grown and travelled home (Soap controller: 2 + 2 mergeTime).
     engine()
         .Subsystem<engine::TweenManager>()
         .DelayedCall(
-            4 * data->soapControllerData.mergeTime, [this] { HandleUpgradeButton(); }, true)
+            4 * data->soapControllerData.mergeTime, [this] { Landed(); }, true)
         .SetTarget(this);
+}
+
+void Manager::Landed() {
+    _changeUnderWay = false;
+    HandleUpgradeButton();
 }
 
 void Manager::ClearSlot(SoapSlot& slot) {
@@ -123,9 +129,16 @@ void Manager::TryAddSoap() {
         return;
     }
     SoapSlot& slot = soapSlots[static_cast<std::size_t>(_activeSoapCount)];
+    // Until the new bar has risen into its slot nothing else is added or merged: a merge would
+    // take hold of a bar still on its way.
+    _changeUnderWay = true;
     AddSoap(slot, DataOfLevel(soapSlots[0].level), false);
     SetCameraAndKnifeSettings(true);
     RepositionSoaps(false);
+    engine()
+        .Subsystem<engine::TweenManager>()
+        .DelayedCall(Soap::MVSoapController::kAddRiseTime, [this] { Landed(); })
+        .SetTarget(this);
 }
 
 bool Manager::CheckMergeOption(std::vector<int>& out) const {
@@ -167,6 +180,10 @@ engine::Vec3 Manager::MiddlePointFinder(const std::vector<int>& slots) const {
 void Manager::TryMergeSoap() {
     std::vector<int> set;
     if (CheckMergeOption(set)) {
+        // The four bars count as standing until they have merged, and the merged bar is on its
+        // way home after that: no purchase of either kind until it has landed.
+        _changeUnderWay = true;
+        HandleUpgradeButton();
         Merge(set);
     }
 }
@@ -175,6 +192,10 @@ void Manager::Merge(const std::vector<int>& set) {
     SoapSlot& first = soapSlots[static_cast<std::size_t>(set.front())];
     first.level += 1;
     engine::Vec3 mergePoint = MiddlePointFinder(set);
+    if (!first.soapController) {
+        FinishMerge(set, mergePoint);  // no bar moves to say when it arrives
+        return;
+    }
     engine::Ref<Manager> self(this);
     for (int i : set) {
         SoapSlot& slot = soapSlots[static_cast<std::size_t>(i)];
@@ -199,16 +220,21 @@ void Manager::FinishMerge(std::vector<int> set, engine::Vec3 mergePoint) {
     for (int i : set) {
         ClearSlot(soapSlots[static_cast<std::size_t>(i)]);
     }
-    MergeAddSoap(first, DataOfLevel(nextLevel), mergePoint);
+    const Soap::MvSoapControllerDataSo* data = DataOfLevel(nextLevel);
+    MergeAddSoap(first, data, mergePoint);
     HandleUpgradeButton();
+    if (!data || !first.soapController) {
+        Landed();  // no bar to wait for
+    }
 }
 
 void Manager::HandleUpgradeButton() {
+    bool settled = !_changeUnderWay;
     if (enableDisableAdd) {
-        enableDisableAdd(_activeSoapCount != kMergeCount);
+        enableDisableAdd(settled && _activeSoapCount != kMergeCount);
     }
     if (enableDisableMerge) {
-        enableDisableMerge(_activeSoapCount == kMergeCount);
+        enableDisableMerge(settled && _activeSoapCount == kMergeCount);
     }
 }
 

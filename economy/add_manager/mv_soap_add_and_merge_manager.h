@@ -59,7 +59,11 @@ class MVSoapAddAndMergeManager : public Core::VN_EventSystem_EventListener {
     // false when no merge is possible.
     bool CheckMergeOption(std::vector<int>& out) const;
     engine::Vec3 MiddlePointFinder(const std::vector<int>& slots) const;
+    // Tells the buttons whether a bar can be added and whether bars can be merged: neither
+    // while an add or a merge is under way.
     void HandleUpgradeButton();
+    // An add or a merge is under way: from the purchase until its bar has landed.
+    bool changeUnderWay() const { return _changeUnderWay; }
     void SetCameraAndKnifeSettings(bool changeCamera);
     void RepositionSoaps(bool fromLoad);
 
@@ -73,11 +77,14 @@ class MVSoapAddAndMergeManager : public Core::VN_EventSystem_EventListener {
     const Soap::MvSoapControllerDataSo* DataOfLevel(std::int32_t level) const;
     void Merge(const std::vector<int>& set);
     void FinishMerge(std::vector<int> set, engine::Vec3 mergePoint);
+    // The bar of the add or merge under way is in its place.
+    void Landed();
 
     engine::Ref<::Morvane::Morvane::Knife::KnifeController> _knifeController;
     AddData* _addData = nullptr;
     MergeData* _mergeData = nullptr;
     int _activeSoapCount = 0;
+    bool _changeUnderWay = false;
 };
 
 }  // namespace Game::Morvane::AddManager

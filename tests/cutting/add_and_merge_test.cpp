@@ -7,7 +7,12 @@
 #include "cutting/knife/knife_gfx_selector.h"
 #include "cutting/knife/knife_pass_trigger_controller.h"
 #include "cutting_scene_fixture.h"
+#include "economy/coin_manager.h"
+#include "economy/upgrade_button.h"
 #include "knife_rig.h"
+#include "platform/input/pointer_input.h"
+#include "platform/tween/sequence.h"
+#include "platform/ui/rect_transform.h"
 
 namespace cutting_test {
 namespace {
@@ -37,6 +42,23 @@ class AddAndMerge : public CuttingSceneTest {
     static float Distance(engine::Vec3 a, engine::Vec3 b) { return (a - b).Length(); }
     engine::Vec3 ThirdSlot() { return Slot(2).transform()->position(); }
     void Buy(UpgradeType type) { MorvaneDataSo::GetUpgradeDataByType(type)->Upgrade(); }
+    Morvane::UpgradeButton* Button(UpgradeType type) {
+        for (Morvane::UpgradeButton* button : game->FindObjectsOfType<Morvane::UpgradeButton>()) {
+            if (button->type == type) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+    // A finger down and up on the button's centre within the next frame.
+    void Tap(UpgradeType type) {
+        auto* rect = static_cast<engine::RectTransform*>(Button(type)->transform());
+        engine::Vec2 at = rect->screenPosition();
+        float now = game->clock().unscaledTime;
+        game->Subsystem<engine::PointerInput>().PlayScript(
+            {{now + 0.25f * kFrame, now + 0.5f * kFrame, at, at}});
+        game->Step(kFrame);
+    }
 };
 
 TEST_F(AddAndMerge, TheSlotsComeBackFromTheSavedCountsAlone) {
@@ -107,14 +129,51 @@ TEST_F(AddAndMerge, TheButtonsHearWhetherToAddOrToMerge) {
         heard.emplace_back(add, merge);
     };
     Buy(UpgradeType::Quantity);
+    EXPECT_EQ(heard.back(), (std::pair<bool, bool>{false, false})) << "the bar is still rising";
+    Seconds(0.6f);
     EXPECT_EQ(heard.back(), (std::pair<bool, bool>{false, true})) << "four bars: merge only";
     Buy(UpgradeType::Merge);
+    EXPECT_EQ(heard.back(), (std::pair<bool, bool>{false, false})) << "merging";
     Seconds(0.3f);
-    EXPECT_EQ(heard.back(), (std::pair<bool, bool>{true, false})) << "one bar after the merge";
-    std::size_t once = heard.size();
+    EXPECT_EQ(Levels(), (std::vector<int>{2, 0, 0, 0}));
+    EXPECT_EQ(heard.back(), (std::pair<bool, bool>{false, false})) << "the bar travels home";
     Seconds(1.1f);
-    EXPECT_GT(heard.size(), once) << "told again once the merged bar is home";
-    EXPECT_EQ(heard.back(), (std::pair<bool, bool>{true, false}));
+    EXPECT_EQ(heard.back(), (std::pair<bool, bool>{true, false})) << "one bar, home";
+}
+
+// Between a merge's purchase and its bar's landing the four bars still stand, but neither a
+// second merge nor an add can be bought: a tap on those buttons charges nothing, and the saved
+// counts keep giving the table that is seen.
+TEST_F(AddAndMerge, NoSecondPurchaseWhileAMergeIsUnderWay) {
+    SetCount(UpgradeType::Quantity, 3);
+    Open();
+    Seconds(1);
+    engine::Sequence loop = Knife().knifeTween();
+    loop.Pause();  // no more cuts, so the money only moves with purchases
+    Seconds(1.5f);
+    auto* coins = Core::VN_Coinsystem_CoinManager::Instance();
+    coins->AddCoins(100000, true);
+    game->Step(kFrame);
+    auto money = [&] { return coins->TotalCoins() + coins->coinsInCache; };
+    std::int32_t before = money();
+    std::int32_t price = MorvaneDataSo::GetUpgradeDataByType(UpgradeType::Merge)->IntUpgradeCost();
+    ASSERT_TRUE(Button(UpgradeType::Merge)->button->IsInteractable());
+
+    Tap(UpgradeType::Merge);
+    EXPECT_EQ(money(), before - price);
+    for (UpgradeType type : {UpgradeType::Merge, UpgradeType::Quantity}) {
+        EXPECT_FALSE(Button(type)->button->IsInteractable()) << Morvane::NameOf(type);
+        Tap(type);
+    }
+    EXPECT_EQ(money(), before - price) << "nothing more charged";
+    EXPECT_EQ(MorvaneDataSo::GetUpgradeDataByType(UpgradeType::Merge)->UpgradeCount(), 1);
+    EXPECT_EQ(MorvaneDataSo::GetUpgradeDataByType(UpgradeType::Quantity)->UpgradeCount(), 3);
+    Seconds(2);
+    EXPECT_EQ(Levels(), (std::vector<int>{2, 0, 0, 0}));
+    EXPECT_TRUE(Button(UpgradeType::Quantity)->button->IsInteractable()) << "landed";
+    Restart();
+    Open();
+    EXPECT_EQ(Levels(), (std::vector<int>{2, 0, 0, 0})) << "the counts give the same table";
 }
 
 TEST_F(AddAndMerge, FourBarsOfALevelBecomeOneOfTheNext) {
