@@ -9,6 +9,7 @@
 
 #include "app/simulation/simulation.h"
 #include "bench/bench_folder.h"
+#include "bench/frame_times.h"
 #include "content/scenes.h"
 #include "content/scenes/cutting/cutting_scene.h"
 #include "cutting/morvane_game_manager.h"
@@ -69,11 +70,13 @@ void BM_CuttingFrameAtHeaviestLoad(benchmark::State& state) {
     }
     auto& physics = bench.game.Subsystem<engine::PhysicsWorld>();
     double awake = 0, flights = 0;
+    bench::FrameTimes times(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
-        bench.Frame();
+        times.Time([&] { bench.Frame(); });
         awake += physics.awakeBodyCount();
         flights += bench.collect->activeTweensCount;
     }
+    times.Report(state);
     auto n = static_cast<double>(state.iterations());
     state.counters["awake bodies"] = awake / n;
     state.counters["colliders"] = physics.colliderCount();

@@ -112,8 +112,9 @@ engine::Color ShadeAt(const TextureStyle& style, float u, float v) {
 
 std::shared_ptr<engine::Texture> MakeTexture(const TextureStyle& style) {
     float size = static_cast<float>(style.size);
-    auto texture =
-        engine::Texture::Generate(style.name, style.size, style.size, [&style, size](int x, int y) {
+    // Shaded when first drawn or sampled: a headless run never pays for it.
+    auto texture = engine::Texture::GenerateOnFirstUse(
+        style.name, style.size, style.size, [style, size](int x, int y) {
             return ShadeAt(style, static_cast<float>(x) / size, static_cast<float>(y) / size);
         });
     texture->wrapMode = engine::TextureWrapMode::Repeat;

@@ -142,8 +142,11 @@ std::shared_ptr<const engine::Sprite> UpgradeIcon(Morvane::UpgradeType type, eng
     if (!sprite) {
         std::string name = "upgrade_" + Morvane::NameOf(type);
         std::vector<IconShape> shapes = ShapesOf(type, ink, accent);
-        auto texture = engine::Texture::Generate(
-            name, pixels, pixels, [&](int x, int y) { return Paint(shapes, x, y, pixels); });
+        // Painted when first drawn: a headless run never pays for it.
+        auto texture = engine::Texture::GenerateOnFirstUse(
+            name, pixels, pixels, [shapes = std::move(shapes), pixels](int x, int y) {
+                return Paint(shapes, x, y, pixels);
+            });
         texture->wrapMode = engine::TextureWrapMode::Clamp;
         sprite = engine::Sprite::FromTexture(std::move(name), std::move(texture));
     }

@@ -40,11 +40,30 @@ std::shared_ptr<Texture> Texture::Generate(std::string name, int width, int heig
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::GenerateOnFirstUse(std::string name, int width, int height,
+                                                     std::function<Color(int, int)> shade) {
+    auto texture = std::make_shared<Texture>(std::move(name), width, height);
+    texture->_generator = std::move(shade);
+    return texture;
+}
+
+void Texture::RunGenerator() const {
+    std::function<Color(int, int)> shade = std::move(_generator);
+    _generator = nullptr;
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            Write(x, y, shade(x, y));
+        }
+    }
+    ++_revision;
+}
+
 std::shared_ptr<Texture> Texture::Solid(std::string name, Color color) {
     return Generate(std::move(name), 1, 1, [color](int, int) { return color; });
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    Realize();
     if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) {
         return Color::Clear();
     }
@@ -60,9 +79,15 @@ Color Texture::Texel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+    Realize();
     if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) {
         return;
     }
+    Write(x, y, color);
+    ++_revision;
+}
+
+void Texture::Write(int x, int y, Color color) const {
     std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
                                 static_cast<std::size_t>(x)) *
                                4];
@@ -70,10 +95,10 @@ void Texture::SetPixel(int x, int y, Color color) {
     p[1] = ToByte(color.g);
     p[2] = ToByte(color.b);
     p[3] = ToByte(color.a);
-    ++_revision;
 }
 
 Color Texture::Sample(Vec2 uv) const {
+    Realize();
     if (_pixels.empty()) {
         return Color::Clear();
     }

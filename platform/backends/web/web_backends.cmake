@@ -12,7 +12,7 @@ set(baker "${CMAKE_CURRENT_BINARY_DIR}/host/bake_glyph_atlas")
 set(baker_source "${CMAKE_CURRENT_SOURCE_DIR}/backends/gles/tools/bake_glyph_atlas.cpp")
 add_custom_command(OUTPUT "${baker}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/host"
-    COMMAND "${MORVANE_HOST_CXX}" -std=c++20 -O2 -Wall -Wextra -Werror
+    COMMAND "${MORVANE_HOST_CXX}" -std=c++20 -O2 -Wall -Wextra ${MORVANE_WERROR}
             "-I${MORVANE_HOST_HEADERS}" "${baker_source}" -o "${baker}"
     DEPENDS "${baker_source}"
     COMMENT "Building the glyph atlas baker for the build machine")
