@@ -19,7 +19,8 @@ struct TapRhythm {
     // Tap `index` (from 0). Times are worked out in double from the first press, so a long
     // run does not drift.
     ScriptedPress Beat(std::int64_t index) const {
-        double at = static_cast<double>(firstAt) + static_cast<double>(spacing) * index;
+        double at = static_cast<double>(firstAt) +
+                    static_cast<double>(spacing) * static_cast<double>(index);
         return ScriptedPress(static_cast<float>(at), static_cast<float>(at + hold), position);
     }
     bool HasBeat(std::int64_t index) const { return !count || index < *count; }
