@@ -44,11 +44,12 @@ void Fader::FadeColorController(engine::Color desiredFadeColor) {
     }
 }
 
-void Fader::DoFloat(float current, float target, float duration, const std::string& tweenID,
-                    std::function<void(float)> onUpdateFloat, const engine::Object* owner) {
+engine::Tween Fader::DoFloat(float current, float target, float duration,
+                             const std::string& tweenID, std::function<void(float)> onUpdateFloat,
+                             const engine::Object* owner) {
     auto value = std::make_shared<float>(current);
     auto report = [value, onUpdateFloat] { onUpdateFloat(*value); };
-    engine::Engine::Current()
+    return engine::Engine::Current()
         .Subsystem<engine::TweenManager>()
         .To([value] { return *value; }, [value](float v) { *value = v; }, target, duration, owner)
         .SetTag(tweenID)
@@ -59,14 +60,19 @@ void Fader::DoFloat(float current, float target, float duration, const std::stri
 engine::RoutineStep Fader::DoFadeRoutine(float target, float duration) {
     engine::Ref<Fader> self(this);
     bool started = false;
-    return [self, target, duration, started]() mutable {
+    engine::Tween tween;
+    return [self, target, duration, started, tween]() mutable {
         Fader* fader = self.get();
         if (started || !fader) {
+            // Only this change's tween: a later change may have replaced it meanwhile.
+            if (tween.IsActive()) {
+                tween.Complete(true);
+            }
             return engine::Wait::Done();
         }
         started = true;
         fader->engine().Subsystem<engine::TweenManager>().KillByTag(fader->TweenID());
-        DoFloat(
+        tween = DoFloat(
             fader->current, target, duration, fader->TweenID(),
             [self](float level) {
                 if (Fader* f = self.get()) {

@@ -12,6 +12,7 @@
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/routine.h"
+#include "platform/tween/tween.h"
 
 namespace engine {
 class Image;
@@ -35,8 +36,10 @@ class Fader : public VN_Patterns_SingletonMono<Fader> {
     void DoFade(std::function<void()> action);
     // Cover, run the routine on the fader to its end, uncover.
     void DoFade(engine::RoutineStep routine);
-    // Moves the level to `target` over `duration` seconds of game time, ending after them. A
-    // level tween still running is stopped where it is and the new one starts from there.
+    // Moves the level to `target` over `duration` seconds of game time, ending after them with
+    // the level at `target` (routines resume before tweens advance, so the tween is finished
+    // there rather than left a frame short). A level tween still running is stopped where it
+    // is and the new one starts from there.
     engine::RoutineStep DoFadeRoutine(float target, float duration);
     // Starts DoFadeRoutine on the fader without waiting for it.
     void StartFadeRoutine(float target, float duration);
@@ -46,8 +49,10 @@ class Fader : public VN_Patterns_SingletonMono<Fader> {
     void SetCurrent();
     // A float tween from `current` to `target`, tagged, calling `onUpdateFloat` at each update
     // and once more on completion.
-    static void DoFloat(float current, float target, float duration, const std::string& tweenID,
-                        std::function<void(float)> onUpdateFloat, const engine::Object* owner);
+    static engine::Tween DoFloat(float current, float target, float duration,
+                                 const std::string& tweenID,
+                                 std::function<void(float)> onUpdateFloat,
+                                 const engine::Object* owner);
 
     // The tag of the level tween: the object's instance id as text.
     std::string TweenID() const;
