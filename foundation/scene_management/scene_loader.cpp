@@ -31,7 +31,7 @@ class VN_SceneManagement_SceneLoader::LoadRun {
             switch (_phase++) {
                 case 0:
                     if (loader->_bundle.empty()) {
-                        _phase = 4;  // first load: no fade in, nothing to unload
+                        _phase = 3;  // first load: no fade in, nothing to unload
                         return engine::Wait::Seconds(kFirstLoadDelay);
                     }
                     KeepShared(*loader);
@@ -42,23 +42,17 @@ class VN_SceneManagement_SceneLoader::LoadRun {
                     }
                     break;
                 case 2:
+                    // The engine performs unloads and loads in the order they are asked for, at
+                    // the end of the frame: the old set is gone before any scene of the new
+                    // set is built, so the loads are asked for at once, not a frame later.
                     StartUnloads(*loader);
                     break;
                 case 3:
-                    // Paced on the engine: one frame for each unload not finished yet.
-                    while (_next < _unloads.size()) {
-                        if (!_unloads[_next++].isDone()) {
-                            --_phase;
-                            return engine::Wait::NextFrame();
-                        }
-                    }
-                    break;
-                case 4:
                     StartLoads(*loader);
                     return engine::Wait::NextFrame();
-                case 5:
+                case 4:
                     return engine::Wait::NextFrame();
-                case 6:
+                case 5:
                     if (loader->_canDoFade) {
                         return Fade(1, Fader::Instance()->fadeOutDuration);
                     }
@@ -91,11 +85,11 @@ class VN_SceneManagement_SceneLoader::LoadRun {
         }
     }
 
-    void StartUnloads(VN_SceneManagement_SceneLoader& loader) {
+    static void StartUnloads(VN_SceneManagement_SceneLoader& loader) {
         auto& scenes = loader.engine().scenes();
         for (const auto& item : loader._bundle.sceneItems) {
             if (!Holds(loader._scenesNotToRemove, item)) {
-                _unloads.push_back(scenes.UnloadSceneAsync(item.sceneSerializationData.Name()));
+                scenes.UnloadSceneAsync(item.sceneSerializationData.Name());
             }
         }
     }
@@ -114,8 +108,6 @@ class VN_SceneManagement_SceneLoader::LoadRun {
 
     engine::Ref<VN_SceneManagement_SceneLoader> _loader;
     int _phase = 0;
-    std::vector<engine::AsyncOperation> _unloads;
-    std::size_t _next = 0;
 };
 
 VN_SceneManagement_ActiveSceneBundle VN_SceneManagement_SceneLoader::SetFor(
