@@ -4,17 +4,23 @@
 #include "economy/decimal_money_controller.h"
 #include "feedback/audio_manager.h"
 #include "feedback/vibration.h"
+#include "foundation/data_control/game_data_controller.h"
 #include "foundation/events/mediator.h"
 #include "foundation/game_management/game_manager.h"
+#include "foundation/progression/progression_manager.h"
 #include "foundation/saves/user_data_controller.h"
 #include "foundation/scene_management/loader_data_preparer.h"
 #include "foundation/scene_management/scene_loader.h"
 #include "input/input_manager.h"
+#include "levelflow/days/days_data_manager.h"
+#include "levelflow/vip/vip_level_data_provider.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "sdk/abtest/ab_test_control.h"
+#include "sdk/abtest/level_funnel_manager.h"
 #include "ui/fader.h"
 
 namespace content {
@@ -76,12 +82,16 @@ void BuildLoaderScene(engine::Scene& scene) {
     Manager<Vibration>(scene);
     Manager<Core::VN_Input_InputManager>(scene);
     BuildFader(scene, settings);
-    // SEAM(sdk, funnels): the ads manager, analytics, A/B control, funnel manager and data
-    // controller join here, in that order, as they arrive.
+    // SEAM(sdk): the ads manager and analytics join here, as they arrive.
+    Manager<BaseProject::ABTest::ABTestControl>(scene);
+    BaseProject::ABTest::VN_ABTest_LevelFunnelManager::InstantiateIfNull();
+    Manager<Core::VN_DataControl_GameDataController>(scene);
     Manager<Core::VN_SceneManagement_LoaderDataPreparer>(scene);
     Manager<Core::VN_SceneManagement_SceneLoader>(scene);
-    // SEAM(progression): the progression manager, VIP provider, days and notifications join
-    // here.
+    Manager<Core::VN_ProgressionSystem_ProgressionManager>(scene);
+    Manager<BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider>(scene);
+    Manager<BaseProject::DaySystem::VN_DaySystem_DaysDataManager>(scene);
+    // SEAM(sdk): the notifications manager joins here.
 }
 
 }  // namespace content

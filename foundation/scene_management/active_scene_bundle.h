@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/scene_management/scene_serialization_data.h"
 #include "foundation/scene_management/scene_type.h"
+#include "foundation/scene_tables/scene_tables.h"
 
 namespace Core {
 

@@ -2,11 +2,17 @@
 
 #include <stdexcept>
 
+#include "foundation/data_control/game_data_controller.h"
+#include "foundation/progression/progression_manager.h"
+#include "foundation/scene_management/scene_tables.h"
 #include "foundation/utility.h"
+#include "sdk/abtest/level_funnel_manager.h"
 
 namespace Core {
 
 namespace {
+
+using SceneList = std::vector<VN_SceneManagement_SceneSerializationData>;
 
 const SceneList& Either(const SceneList& own, const SceneList& main) {
     return own.empty() ? main : own;
@@ -21,6 +27,11 @@ VN_SceneManagement_ActiveSceneItem Item(SceneType type,
     return item;
 }
 
+std::string FunnelName() {
+    auto* funnels = BaseProject::ABTest::VN_ABTest_LevelFunnelManager::Instance();
+    return "level funnel " + std::to_string(funnels->selectedLevelFunnelIndex);
+}
+
 }  // namespace
 
 VN_SceneManagement_ActiveSceneBundle BundleForCore(
@@ -30,25 +41,32 @@ VN_SceneManagement_ActiveSceneBundle BundleForCore(
     VN_SceneManagement_ActiveSceneBundle bundle;
     bundle.Add(Item(SceneType::Core, {coreName}));
     bundle.Add(Item(SceneType::Environment,
-                    Lists::GetModularItem(Either(core.environmentScenes, main.environmentScenes),
-                                          progression)));
+                    Lists::GetModularItem(
+                        Either(core.environmentScenes(), main.environmentScenes()), progression)));
     bundle.Add(Item(SceneType::UI,
-                    Lists::GetModularItem(Either(core.uiScenes, main.uiScenes), progression)));
-    bundle.Add(Item(SceneType::Level, Lists::GetModularItem(core.coreProgressions, progression)));
+                    Lists::GetModularItem(Either(core.uiScenes(), main.uiScenes()), progression)));
+    bundle.Add(
+        Item(SceneType::Level, Lists::GetModularItem(core.coreProgressions(), progression).scene));
     return bundle;
 }
 
 void VN_SceneManagement_LoaderDataPreparer::SetUpInstance() {
-    _mainScenesData = SceneTableSource::MainScenesData();
-    CheckSceneTables(SceneTableSource::FunnelName(), _mainScenesData,
-                     SceneTableSource::CoreScenesData);
+    _mainScenesData = VN_DataControl_GameDataController::Instance()->GetMainScenesData();
+    CheckAdditionalCores(FunnelName(), *_mainScenesData);
+}
+
+const VN_SceneManagement_MainDataContainer& VN_SceneManagement_LoaderDataPreparer::Main() const {
+    if (!_mainScenesData) {
+        throw std::logic_error("SCENES: [LoaderDataPreparer] used before it was set up");
+    }
+    return *_mainScenesData;
 }
 
 std::optional<VN_SceneManagement_SceneSerializationData>
 VN_SceneManagement_LoaderDataPreparer::GetAdditionalCore(const std::string& id) const {
-    for (const auto& entry : _mainScenesData.additionalCoresList) {
+    for (const auto& entry : Main().additionalCoresList()) {
         if (entry.coreId == id) {
-            return entry.scene;
+            return entry.sceneSerializationData;
         }
     }
     return std::nullopt;
@@ -56,16 +74,16 @@ VN_SceneManagement_LoaderDataPreparer::GetAdditionalCore(const std::string& id) 
 
 VN_SceneManagement_SceneSerializationData VN_SceneManagement_LoaderDataPreparer::GetCurrentCore()
     const {
-    return VN_Utility_CollectionHelper::GetModularItem(_mainScenesData.progressionCores,
-                                                       SceneTableSource::MainProgression());
+    int main = VN_ProgressionSystem_ProgressionManager::Instance()->MainProgression();
+    return VN_Utility_CollectionHelper::GetModularItem(Main().progressionDatas(), main).core;
 }
 
 VN_SceneManagement_CoreScenesDataContainer VN_SceneManagement_LoaderDataPreparer::CoreTable(
     const std::string& coreName) const {
-    auto table = SceneTableSource::CoreScenesData(coreName);
+    auto table = VN_DataControl_GameDataController::Instance()->GetCoreSceneData(coreName);
     if (!table) {
-        throw std::runtime_error("SCENES: [" + SceneTableSource::FunnelName() + "] core '" +
-                                 coreName + "' has no scene table related to it");
+        throw std::runtime_error("SCENES: [" + FunnelName() + "] core '" + coreName +
+                                 "' has no scene table related to it");
     }
     return *table;
 }
@@ -73,14 +91,16 @@ VN_SceneManagement_CoreScenesDataContainer VN_SceneManagement_LoaderDataPreparer
 VN_SceneManagement_ActiveSceneBundle
 VN_SceneManagement_LoaderDataPreparer::GetActiveSceneBundleForCore(
     const std::string& coreName) const {
-    return BundleForCore(coreName, _mainScenesData, CoreTable(coreName),
-                         SceneTableSource::CoreProgression(coreName));
+    int progression = VN_ProgressionSystem_ProgressionManager::GetProgressionForCore(coreName, 0);
+    return BundleForCore(coreName, Main(), CoreTable(coreName), progression);
 }
 
 VN_SceneManagement_SceneSerializationData
 VN_SceneManagement_LoaderDataPreparer::GetCurrentLevelForCore(const std::string& coreName) const {
-    return VN_Utility_CollectionHelper::GetModularItem(CoreTable(coreName).coreProgressions,
-                                                       SceneTableSource::CoreProgression(coreName));
+    int progression = VN_ProgressionSystem_ProgressionManager::GetProgressionForCore(coreName, 0);
+    return VN_Utility_CollectionHelper::GetModularItem(CoreTable(coreName).coreProgressions(),
+                                                       progression)
+        .scene;
 }
 
 }  // namespace Core

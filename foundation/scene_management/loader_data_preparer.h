@@ -1,19 +1,19 @@
 #pragma once
 // Turns a core name into the set of scenes to have loaded: the core scene, and the
 // environment, UI and level scenes its progression points at (each list wrapped by its own
-// length). The main table is taken once, when set up, and checked then.
+// length). The main table is the one of the funnel selected when the preparer is set up.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "foundation/scene_management/active_scene_bundle.h"
-#include "foundation/scene_management/scene_tables.h"
+#include "foundation/scene_tables/scene_tables.h"
 #include "foundation/singleton.h"
 
 namespace Core {
 
-// The set for `coreName` at core progression `progression` (the rules' algorithm, alone).
+// The set for `coreName` at core progression `progression` (the algorithm alone).
 VN_SceneManagement_ActiveSceneBundle BundleForCore(
     const std::string& coreName, const VN_SceneManagement_MainDataContainer& main,
     const VN_SceneManagement_CoreScenesDataContainer& core, int progression);
@@ -33,14 +33,14 @@ class VN_SceneManagement_LoaderDataPreparer
     VN_SceneManagement_SceneSerializationData GetCurrentLevelForCore(
         const std::string& coreName) const;
 
-    const VN_SceneManagement_MainDataContainer& mainScenesData() const { return _mainScenesData; }
-
+    // Takes the current funnel's main table and checks the ids of its additional cores.
     void SetUpInstance() override;
 
   private:
+    const VN_SceneManagement_MainDataContainer& Main() const;
     VN_SceneManagement_CoreScenesDataContainer CoreTable(const std::string& coreName) const;
 
-    VN_SceneManagement_MainDataContainer _mainScenesData;
+    std::optional<VN_SceneManagement_MainDataContainer> _mainScenesData;
 };
 
 }  // namespace Core

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/game_management/game_manager.h"
+#include "foundation/progression/requested_core.h"
 #include "foundation/scene_management/loader_data_preparer.h"
 #include "platform/debug.h"
 #include "platform/engine.h"
@@ -131,6 +132,7 @@ void VN_SceneManagement_SceneLoader::Begin(const std::string& coreName) {
     // screen.
     _canDoFade = _coreName != LoadingScreenCore && coreName != LoadingScreenCore;
     _coreName = coreName;
+    VN_ProgressionSystem_RequestedCore::Set(coreName);
     _isLoading = true;
     auto run = std::make_shared<LoadRun>(*this);
     StartRoutine([run] { return (*run)(); });

@@ -1,31 +1,52 @@
-// Which scenes make a core's set, and the scene tables refused when they cannot give one.
+// Which scenes make a core's set, the ids the loader needs in the main table, and every scene
+// the shipped funnel names being one the game can build.
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <memory>
 #include <string>
 
+#include "content/scenes.h"
+#include "foundation/data_control/game_data_controller.h"
 #include "foundation/scene_management/loader_data_preparer.h"
 #include "foundation/scene_management/scene_tables.h"
+#include "support/game_fixture.h"
 
 namespace {
 
 using namespace Core;
 
-SceneList Scenes(const std::string& prefix, int count) {
-    SceneList list;
+std::vector<VN_SceneManagement_SceneSerializationData> Scenes(const std::string& prefix,
+                                                              int count) {
+    std::vector<VN_SceneManagement_SceneSerializationData> list;
     for (int i = 0; i < count; ++i) {
         list.push_back({prefix + std::to_string(i)});
     }
     return list;
 }
 
+VN_SceneManagement_CoreScenesDataContainer CoreTable(int levels, int ownEnvironments) {
+    auto table = std::make_shared<VN_SceneManagement_CoreScenesData>();
+    for (const auto& scene : Scenes("Level", levels)) {
+        table->coreProgressions.push_back({scene});
+    }
+    table->environmentScenes = Scenes("OwnEnv", ownEnvironments);
+    return VN_SceneManagement_CoreScenesDataContainer(table);
+}
+
+VN_SceneManagement_MainDataContainer MainTable(std::vector<std::string> ids) {
+    auto main = std::make_shared<VN_SceneManagement_MainScenesData>();
+    main->environmentScenes = Scenes("Env", 3);
+    main->uiScenes = Scenes("UI", 4);
+    main->progressionDatas = {{{"Core1"}}};
+    for (const std::string& id : ids) {
+        main->additionalCoresList.push_back({id, {id + "Scene"}});
+    }
+    return VN_SceneManagement_MainDataContainer(main);
+}
+
 TEST(SceneSets, ProgressionPicksEachListWrappedByItsOwnLength) {
-    VN_SceneManagement_MainDataContainer main;
-    main.environmentScenes = Scenes("Env", 3);
-    main.uiScenes = Scenes("UI", 4);
-    VN_SceneManagement_CoreScenesDataContainer core;
-    core.coreProgressions = Scenes("Level", 5);
+    VN_SceneManagement_MainDataContainer main = MainTable({});
     struct Case {
         int progression;
         const char *env, *ui, *level;
@@ -33,7 +54,7 @@ TEST(SceneSets, ProgressionPicksEachListWrappedByItsOwnLength) {
     for (Case c : {Case{7, "Env1", "UI3", "Level2"}, Case{0, "Env0", "UI0", "Level0"},
                    Case{-1, "Env2", "UI3", "Level4"}}) {
         VN_SceneManagement_ActiveSceneBundle set =
-            BundleForCore("Core1", main, core, c.progression);
+            BundleForCore("Core1", main, CoreTable(5, 0), c.progression);
         ASSERT_EQ(set.sceneItems.size(), 4u);
         EXPECT_EQ(set.sceneItems[0].sceneType, SceneType::Core) << "core, environment, UI, level";
         EXPECT_EQ(set.GetScene(SceneType::Core), "Core1");
@@ -41,8 +62,7 @@ TEST(SceneSets, ProgressionPicksEachListWrappedByItsOwnLength) {
         EXPECT_EQ(set.GetScene(SceneType::UI), c.ui) << c.progression;
         EXPECT_EQ(set.GetScene(SceneType::Level), c.level) << c.progression;
     }
-    core.environmentScenes = Scenes("OwnEnv", 2);
-    VN_SceneManagement_ActiveSceneBundle own = BundleForCore("Vip", main, core, 7);
+    VN_SceneManagement_ActiveSceneBundle own = BundleForCore("Vip", main, CoreTable(5, 2), 7);
     EXPECT_EQ(own.GetScene(SceneType::Environment), "OwnEnv1") << "a core's own list wins";
     EXPECT_EQ(own.GetScene(SceneType::UI), "UI3") << "an empty own list leaves the main one";
 }
@@ -57,61 +77,59 @@ TEST(SceneSets, ABundleHoldsOneSceneOfEachKind) {
     EXPECT_FALSE(set.Contains(SceneType::UI));
 }
 
-// A table that cannot give every core it names a set is refused when read, the message naming
-// the funnel and the core or id at fault.
-TEST(SceneSets, TablesThatCannotMakeASetAreRefusedByName) {
-    auto good = [] {
-        VN_SceneManagement_MainDataContainer main;
-        main.environmentScenes = Scenes("Env", 1);
-        main.uiScenes = Scenes("UI", 1);
-        main.progressionCores = {{"Core1"}};
-        main.additionalCoresList = {{"loadingScreenCore", {"Loading"}}, {"vipCore", {"Vip"}}};
-        return main;
-    };
-    std::map<std::string, VN_SceneManagement_CoreScenesDataContainer> cores;
-    for (const char* name : {"Core1", "Loading", "Vip"}) {
-        cores[name].coreProgressions = Scenes("Level", 1);
-    }
-    auto lookup =
-        [&cores](
-            const std::string& core) -> std::optional<VN_SceneManagement_CoreScenesDataContainer> {
-        auto found = cores.find(core);
-        return found == cores.end() ? std::nullopt : std::optional(found->second);
-    };
-    EXPECT_NO_THROW(CheckSceneTables("Funnel0", good(), lookup));
-
-    struct Case {
-        const char* what;
-        std::function<void(VN_SceneManagement_MainDataContainer&)> spoil;
-        const char* message;
-    };
-    std::vector<Case> cases = {
-        {"no steps", [](auto& m) { m.progressionCores.clear(); }, "main progression has no steps"},
-        {"no loading id",
-         [](auto& m) { m.additionalCoresList.erase(m.additionalCoresList.begin()); },
-         "'loadingScreenCore'"},
-        {"no vip id", [](auto& m) { m.additionalCoresList.pop_back(); }, "'vipCore'"},
-        {"no relation", [](auto& m) { m.progressionCores.push_back({"Core2"}); },
-         "core 'Core2' has no scene table"},
-        {"no environments", [](auto& m) { m.environmentScenes.clear(); },
-         "core 'Core1' has no environment scenes"},
-        {"no UI", [](auto& m) { m.uiScenes.clear(); }, "core 'Core1' has no UI scenes"},
-    };
-    for (const Case& c : cases) {
-        VN_SceneManagement_MainDataContainer main = good();
-        c.spoil(main);
+TEST(SceneSets, AMainTableWithoutTheCoresReachedByIdIsRefusedByName) {
+    EXPECT_NO_THROW(CheckAdditionalCores("Funnel0", MainTable({"vipCore", "loadingScreenCore"})));
+    for (const char* missing : {"vipCore", "loadingScreenCore"}) {
+        std::string other = std::string(missing) == "vipCore" ? "loadingScreenCore" : "vipCore";
         try {
-            CheckSceneTables("Funnel0", main, lookup);
-            ADD_FAILURE() << c.what << " was accepted";
+            CheckAdditionalCores("Funnel0", MainTable({other}));
+            ADD_FAILURE() << "no " << missing << " was accepted";
         } catch (const std::runtime_error& error) {
             std::string message = error.what();
             EXPECT_NE(message.find("[Funnel0]"), std::string::npos) << message;
-            EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+            EXPECT_NE(message.find(missing), std::string::npos) << message;
         }
     }
-    cores["Vip"].coreProgressions.clear();
-    EXPECT_THROW(CheckSceneTables("Funnel0", good(), lookup), std::runtime_error)
-        << "a core without levels";
+}
+
+class ShippedFunnel : public test_support::GameFixture {};
+
+// Every scene the funnel can ask for is one of the game's, so no load fails for a name.
+TEST_F(ShippedFunnel, NamesOnlyScenesTheGameBuilds) {
+    content::RegisterScenes(game->scenes());
+    auto* data = VN_DataControl_GameDataController::Instance();
+    VN_SceneManagement_MainDataContainer main = data->GetMainScenesData();
+    std::vector<std::string> cores;
+    for (const auto& step : main.progressionDatas()) {
+        cores.push_back(step.core.Name());
+    }
+    for (const auto& entry : main.additionalCoresList()) {
+        cores.push_back(entry.sceneSerializationData.Name());
+    }
+    auto expectBuilt = [&](const VN_SceneManagement_SceneSerializationData& scene) {
+        EXPECT_TRUE(game->scenes().IsRegistered(scene.Name())) << scene.Name();
+    };
+    for (const auto& scene : main.environmentScenes()) {
+        expectBuilt(scene);
+    }
+    for (const auto& scene : main.uiScenes()) {
+        expectBuilt(scene);
+    }
+    for (const std::string& core : cores) {
+        expectBuilt({core});
+        auto table = data->GetCoreSceneData(core);
+        ASSERT_TRUE(table) << core;
+        for (const auto& scene : table->environmentScenes()) {
+            expectBuilt(scene);
+        }
+        for (const auto& scene : table->uiScenes()) {
+            expectBuilt(scene);
+        }
+        for (const auto& level : table->coreProgressions()) {
+            expectBuilt(level.scene);
+        }
+    }
+    EXPECT_NO_THROW(CheckAdditionalCores("shipped", main));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "foundation/events/ad_events.h"
 #include "foundation/events/level_events.h"
 #include "foundation/events/loading_screen_events.h"
-#include "ui/loading/config_refresh.h"
+#include "sdk/abtest/ab_test_config_user_helper.h"
 
 namespace Core::Extras {
 
@@ -21,7 +21,7 @@ void VN_LoadingScreen_FakeLoadingSceneInitializer::Execute() {
             SetBanner();
             return engine::Wait::Seconds(duration);
         }
-        RefreshConfigurationUsers();
+        BaseProject::ABTest::VN_ABTest_ABTestConfigUserHelper::UpdateConfigData();
         Core::Events::LevelEvents::VN_Events_Level_LoadCurrentProgressionEvent::Send();
         return engine::Wait::Done();
     });
