@@ -21,6 +21,9 @@
 #include "platform/ui/rect_transform.h"
 #include "sdk/abtest/ab_test_control.h"
 #include "sdk/abtest/level_funnel_manager.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/analytics/analytics_manager.h"
+#include "sdk/notifications/notifications_manager.h"
 #include "ui/fader.h"
 
 namespace content {
@@ -82,7 +85,8 @@ void BuildLoaderScene(engine::Scene& scene) {
     Manager<Vibration>(scene);
     Manager<Core::VN_Input_InputManager>(scene);
     BuildFader(scene, settings);
-    // SEAM(sdk): the ads manager and analytics join here, as they arrive.
+    Manager<BaseProject::SDK::Ads::VN_Ads_Manager>(scene);
+    Manager<BaseProject::SDK::VN_Analytics_Manager>(scene);
     Manager<BaseProject::ABTest::ABTestControl>(scene);
     BaseProject::ABTest::VN_ABTest_LevelFunnelManager::InstantiateIfNull();
     Manager<Core::VN_DataControl_GameDataController>(scene);
@@ -91,7 +95,8 @@ void BuildLoaderScene(engine::Scene& scene) {
     Manager<Core::VN_ProgressionSystem_ProgressionManager>(scene);
     Manager<BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider>(scene);
     Manager<BaseProject::DaySystem::VN_DaySystem_DaysDataManager>(scene);
-    // SEAM(sdk): the notifications manager joins here.
+    scene.CreateObject("Notifications")
+        ->AddComponent<Notifications::Scripts::system::NotificationsManager>();
 }
 
 }  // namespace content

@@ -18,17 +18,26 @@
 #include "economy/upgrade_button.h"
 #include "feedback/audio_manager.h"
 #include "feedback/vibration.h"
+#include "foundation/data_control/game_data_controller.h"
 #include "foundation/events/coin_events.h"
 #include "foundation/events/level_events.h"
 #include "foundation/events/mediator.h"
 #include "foundation/game_management/game_manager.h"
+#include "foundation/progression/progression_manager.h"
 #include "foundation/saves/save_utility.h"
 #include "foundation/saves/user_data_controller.h"
 #include "foundation/scene_management/loader_data_preparer.h"
 #include "foundation/scene_management/scene_loader.h"
 #include "input/input_manager.h"
+#include "levelflow/days/days_data_manager.h"
+#include "levelflow/vip/vip_level_data_provider.h"
 #include "platform/log.h"
 #include "platform/tween/sequence.h"
+#include "sdk/abtest/ab_test_control.h"
+#include "sdk/abtest/level_funnel_manager.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/analytics/analytics_manager.h"
+#include "sdk/notifications/notifications_manager.h"
 #include "support/game_fixture.h"
 #include "ui/fader.h"
 #include "ui/ui_button.h"
@@ -171,6 +180,15 @@ TEST_F(GameStartTest, TwentyLoadsOfTheGameCoreLeaveNothingBehind) {
     EXPECT_EQ(Count<Core::Fader>(), 1);
     EXPECT_EQ(Count<Core::VN_SceneManagement_LoaderDataPreparer>(), 1);
     EXPECT_EQ(Count<VN_SceneManagement_SceneLoader>(), 1);
+    EXPECT_EQ(Count<BaseProject::SDK::Ads::VN_Ads_Manager>(), 1);
+    EXPECT_EQ(Count<BaseProject::SDK::VN_Analytics_Manager>(), 1);
+    EXPECT_EQ(Count<BaseProject::ABTest::ABTestControl>(), 1);
+    EXPECT_EQ(Count<BaseProject::ABTest::VN_ABTest_LevelFunnelManager>(), 1);
+    EXPECT_EQ(Count<Core::VN_DataControl_GameDataController>(), 1);
+    EXPECT_EQ(Count<Core::VN_ProgressionSystem_ProgressionManager>(), 1);
+    EXPECT_EQ(Count<BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider>(), 1);
+    EXPECT_EQ(Count<BaseProject::DaySystem::VN_DaySystem_DaysDataManager>(), 1);
+    EXPECT_EQ(Count<Notifications::Scripts::system::NotificationsManager>(), 1);
     EXPECT_EQ(Count<Morvane::Morvane::MorvaneGameManager>(), 1);
     EXPECT_EQ(Count<Core::VN_CameraSystem_CameraManager>(), 1);
 
@@ -183,6 +201,33 @@ TEST_F(GameStartTest, TwentyLoadsOfTheGameCoreLeaveNothingBehind) {
     }
     EXPECT_GT(payments.paid, 0);
     EXPECT_EQ(Core::VN_Coinsystem_CoinManager::Instance()->Balance(), 500 + payments.paid);
+}
+
+// The choice is made afresh at every request: a VIP level due at the main progression first,
+// the regular core, at its own progression, once the VIP level has been played.
+TEST_F(GameStartTest, ChoosesTheVipCoreWhenDueThenTheRegularCoreAtItsProgression) {
+    auto* progression = Core::VN_ProgressionSystem_ProgressionManager::Instance();
+    progression->SetMainProgression(3);  // the shipped schedule offers a VIP level at 3
+    progression->SaveMainProgression();
+    Core::VN_ProgressionSystem_ProgressionManager::SaveProgressionForCore("Core1", 1);
+    Core::VN_SavingSystem_SaveUtility::FlushWrites();
+    Restart();
+    Open();
+    using BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider;
+    EXPECT_EQ(Loader().CoreName(), "VipCore");
+    EXPECT_TRUE(VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying());
+    EXPECT_EQ(Loader().ActiveSceneBundle().GetScene(Core::SceneType::Environment),
+              "VipEnvironment");
+
+    VN_VipLevels_VipLevelDataProvider::Instance()->AddPlayedVipLevel(3);
+    Core::Events::LevelEvents::VN_Events_Level_LoadCurrentProgressionEvent::Send();
+    Settle();
+    EXPECT_EQ(Loader().CoreName(), "Core1");
+    EXPECT_FALSE(VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying());
+    const auto& set = Loader().ActiveSceneBundle();
+    EXPECT_EQ(set.GetScene(Core::SceneType::Environment), "Environment2");
+    EXPECT_EQ(set.GetScene(Core::SceneType::Level), "Level2");
+    EXPECT_EQ(LoadedScenes(), Expected());
 }
 
 }  // namespace
