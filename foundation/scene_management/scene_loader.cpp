@@ -5,6 +5,7 @@
 
 #include "foundation/game_management/game_manager.h"
 #include "foundation/progression/requested_core.h"
+#include "foundation/saves/save_utility.h"
 #include "foundation/scene_management/loader_data_preparer.h"
 #include "platform/debug.h"
 #include "platform/engine.h"
@@ -133,6 +134,8 @@ void VN_SceneManagement_SceneLoader::Begin(const std::string& coreName) {
     _canDoFade = _coreName != LoadingScreenCore && coreName != LoadingScreenCore;
     _coreName = coreName;
     VN_ProgressionSystem_RequestedCore::Set(coreName);
+    // What the old set saved starts for the disk now, before its scenes go.
+    VN_SavingSystem_SaveUtility::FlushNow();
     _isLoading = true;
     auto run = std::make_shared<LoadRun>(*this);
     StartRoutine([run] { return (*run)(); });
