@@ -10,6 +10,7 @@
 #include "economy/coin_manager.h"
 #include "economy/morvane_data.h"
 #include "economy/upgrade_button.h"
+#include "foundation/scene_management/scene_loader.h"
 #include "platform/engine.h"
 #include "platform/ui/rect_transform.h"
 
@@ -75,6 +76,18 @@ nlohmann::json Buttons(engine::Engine& game) {
     return buttons;
 }
 
+// The core loaded or being loaded, and whether a load runs (the game is up once "Core1" or
+// another game core is loaded and no load runs).
+void AddScenes(nlohmann::json& state) {
+    using Core::VN_SceneManagement_SceneLoader;
+    if (VN_SceneManagement_SceneLoader::IsNull()) {
+        return;
+    }
+    const auto& loader = *VN_SceneManagement_SceneLoader::Instance();
+    state["core"] = loader.CoreName();
+    state["loading"] = loader.IsLoading() || loader.queuedCore().has_value();
+}
+
 }  // namespace
 
 }  // namespace app
@@ -95,6 +108,7 @@ const char* morvane_state_json() {
         {"bars", app::Bars()},
         {"buttons", app::Buttons(*game)}};
     app::AddMoney(state);
+    app::AddScenes(state);
     text = state.dump();
     return text.c_str();
 }

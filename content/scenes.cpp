@@ -1,7 +1,10 @@
 #include "content/scenes.h"
 
 #include "content/scenes/cutting/cutting_scene.h"
+#include "content/scenes/loader_scene.h"
 #include "content/scenes/render_check_scene.h"
+#include "content/scenes/sets/set_scenes.h"
+#include "platform/engine.h"
 
 namespace content {
 
@@ -11,6 +14,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register("Empty", BuildEmptyScene);
     scenes.Register(kRenderCheckScene, BuildRenderCheckScene);
     scenes.Register(kCuttingScene, BuildCuttingScene);
+    scenes.Register(kLoaderScene, BuildLoaderScene);
+    sets::RegisterSetScenes(engine::Engine::Current(), scenes);
 }
 
 }  // namespace content

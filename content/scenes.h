@@ -7,7 +7,7 @@ namespace content {
 
 void RegisterScenes(engine::SceneManager& scenes);
 
-// The scene the game opens first.
-inline constexpr const char* kFirstScene = "Cutting";
+// The scene the game opens first: the loader, which loads the rest.
+inline constexpr const char* kFirstScene = "Loader";
 
 }  // namespace content

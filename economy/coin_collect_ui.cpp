@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/tween/tween_manager.h"
 
 namespace Core {
 
@@ -55,6 +56,28 @@ void VN_Coinsystem_CoinCollectUi::Accumulate(std::int32_t coins) {
     _setMoneyByTime = true;
 }
 
+void VN_Coinsystem_CoinCollectUi::OnDisable() {
+    VN_EventSystem_EventListener::OnDisable();
+    std::int32_t owed = _cumulativeMoney;
+    auto& tweens = engine().Subsystem<engine::TweenManager>();
+    for (const Flight& flight : _flying) {
+        owed = Money::Add(owed, flight.coins);
+        if (engine::GameObject* icon = flight.icon.get()) {
+            tweens.KillByTarget(icon->transform());
+            if (!icon->IsDestroyRequested()) {
+                ReturnIcon(*icon);
+            }
+        }
+    }
+    _flying.clear();
+    activeTweensCount = 0;
+    _cumulativeMoney = 0;
+    _setMoneyByTime = false;
+    if (owed != 0) {
+        VN_Events_Coin_AddCoinEvent::Send(owed, true);
+    }
+}
+
 bool VN_Coinsystem_CoinCollectUi::MayFly() {
     if (activeTweensCount > tweenLimit) {
         return false;
@@ -85,6 +108,7 @@ bool VN_Coinsystem_CoinCollectUi::Fly(engine::Vec3 worldPos, std::int32_t coins)
         return false;
     }
     ++activeTweensCount;
+    _flying.push_back({icon, coins});
     // Under a screen canvas world units are screen pixels; screenPosition fits the canvas to
     // the screen first.
     engine::Vec3 screen = camera->WorldToScreenPoint(worldPos);
@@ -105,6 +129,7 @@ bool VN_Coinsystem_CoinCollectUi::Fly(engine::Vec3 worldPos, std::int32_t coins)
 
 void VN_Coinsystem_CoinCollectUi::Land(engine::GameObject& icon, std::int32_t coins) {
     --activeTweensCount;
+    std::erase_if(_flying, [&icon](const Flight& flight) { return flight.icon.get() == &icon; });
     Accumulate(coins);
     ReturnIcon(icon);
 }

@@ -48,6 +48,9 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
     void Start() override;
     // Hands the waiting money over when it is due.
     void Update() override;
+    // Going away (its scene unloads, or the HUD is switched off): the icons in the air land at
+    // once and the waiting money goes straight to the bank, so no coin is lost with the UI.
+    void OnDisable() override;
 
     int pooledIcons() const { return static_cast<int>(_coinStack.size()); }
     std::int32_t cumulativeMoney() const { return _cumulativeMoney; }
@@ -67,6 +70,12 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
 
     // Last in, first out.
     std::vector<engine::Ref<engine::GameObject>> _coinStack;
+    // The icons in the air, with the coins each carries.
+    struct Flight {
+        engine::Ref<engine::GameObject> icon;
+        std::int32_t coins = 0;
+    };
+    std::vector<Flight> _flying;
     int _efficientTweenCounter = 0;
     bool _setMoneyByTime = false;
     std::int32_t _cumulativeMoney = 0;

@@ -22,6 +22,13 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return roots;
 }
 
+void Scene::set_environment(SceneEnvironment value) {
+    _environment = value;
+    if (_engine->scenes().GetActiveScene() == this) {
+        ApplySceneEnvironment(*_engine, value);
+    }
+}
+
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         return _engine->CreateObject(std::move(name), parent);
@@ -82,8 +89,15 @@ bool SceneManager::SetActiveScene(Scene* scene) {
                    "] cannot become active: not loaded");
         return false;
     }
-    _active = scene;
+    MakeActive(scene);
     return true;
+}
+
+void SceneManager::MakeActive(Scene* scene) {
+    _active = scene;
+    if (scene && scene->_environment) {
+        ApplySceneEnvironment(_engine, *scene->_environment);
+    }
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
@@ -135,7 +149,7 @@ void SceneManager::PerformLoad(Request& request) {
     Scene& scene = *owned;
     _loaded.push_back(std::move(owned));
     if (!_active) {
-        _active = &scene;
+        MakeActive(&scene);
     }
     // Build the whole scene first, then wake its objects in order, as a loaded scene does.
     Scene* previous = _building;
@@ -179,7 +193,7 @@ void SceneManager::PerformUnload(Request& request) {
         _active = nullptr;
         for (const auto& s : _loaded) {
             if (!s->_unloading) {
-                _active = s.get();
+                MakeActive(s.get());
                 break;
             }
         }

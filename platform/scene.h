@@ -5,8 +5,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/scene_environment.h"
 
 namespace engine {
 
@@ -47,6 +50,10 @@ class Scene {
     // Creates a root object in this scene (or under `parent`).
     GameObject* CreateObject(std::string name, class Transform* parent = nullptr);
 
+    // The light this scene brings; in force while it is the active scene (see SceneManager).
+    const std::optional<SceneEnvironment>& environment() const { return _environment; }
+    void set_environment(SceneEnvironment value);
+
   private:
     friend class Engine;
     friend class Lifecycle;
@@ -59,6 +66,7 @@ class Scene {
     int _handle;
     bool _loaded = false;
     bool _unloading = false;
+    std::optional<SceneEnvironment> _environment;
     std::vector<std::unique_ptr<GameObject>> _roots;
 };
 
@@ -72,10 +80,12 @@ class SceneManager {
 
     // Additive load, performed at the end of the current frame.
     AsyncOperation LoadScene(const std::string& name);
-    // Unloads the first loaded scene of that name at the end of the current frame.
+    // Unloads the first loaded scene of that name at the end of the current frame. The active
+    // scene's place then goes to the first scene still loaded.
     AsyncOperation UnloadSceneAsync(const std::string& name);
 
     Scene* GetActiveScene() const { return _active; }
+    // Makes a loaded scene the active one and puts its environment settings in force.
     bool SetActiveScene(Scene* scene);
     Scene* GetSceneByName(const std::string& name) const;
     int sceneCount() const { return static_cast<int>(_loaded.size()); }
@@ -102,6 +112,7 @@ class SceneManager {
     friend class Scene;
     void PerformLoad(Request& request);
     void PerformUnload(Request& request);
+    void MakeActive(Scene* scene);
 
     Engine& _engine;
     std::map<std::string, SceneBuilder> _builders;

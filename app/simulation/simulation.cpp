@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 
 #include "content/scenes.h"
-#include "content/scenes/cutting/cutting_scene.h"
 #include "cutting/knife/knife_controller.h"
 #include "cutting/morvane_game_manager.h"
 #include "economy/add_manager/mv_soap_add_and_merge_manager.h"
@@ -13,6 +13,7 @@
 #include "economy/upgrade_button.h"
 #include "foundation/events/coin_events.h"
 #include "foundation/saves/main_user_data_saver.h"
+#include "foundation/scene_management/scene_loader.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/input/pointer_input.h"
@@ -143,11 +144,27 @@ Simulation::~Simulation() {
     _game.reset();
 }
 
+bool Simulation::GameIsUp() {
+    using Loader = Core::VN_SceneManagement_SceneLoader;
+    if (Loader::IsNull() || Morvane::Morvane::MorvaneGameManager::IsNull()) {
+        return false;
+    }
+    const Loader& loader = *Loader::Instance();
+    return !loader.IsLoading() && !loader.queuedCore() &&
+           loader.CoreName() != Loader::LoadingScreenCore;
+}
+
 void Simulation::Start() {
-    _game->scenes().LoadScene(content::kCuttingScene);
-    _game->Step(kFrame);  // the load, at the end of the frame
+    _game->scenes().LoadScene(content::kFirstScene);
+    // Through the loader and the loading screen, until the table's scenes have had their
+    // first frames (the slots come back from the counts then).
+    for (int frame = 0; frame < kMostLoadingFrames && !GameIsUp(); ++frame) {
+        _game->Step(kFrame);
+    }
+    if (!GameIsUp()) {
+        throw std::runtime_error("simulate: the game's scenes did not load");
+    }
     _player = std::make_unique<Player>(*this);
-    _game->Step(kFrame);  // the scene's first frame: the slots come back from the counts
     _player->FindButtons(*_game);
     _summary.moneyAtStart = Money();
     _summary.barsAtStart = BarLevels();

@@ -67,6 +67,8 @@ struct SimulationSummary {
 class Simulation {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
+    // The loader and the loading screen take well under this.
+    static constexpr int kMostLoadingFrames = 600;
     // Where the taps land on the table, clear of the HUD, in screen pixels.
     static constexpr engine::Vec2 kTablePoint{540, 960};
 
@@ -81,8 +83,10 @@ class Simulation {
     void set_onPurchase(std::function<void(const Purchase&)> onPurchase);
     // Plays `frames` more frames (after Start); for drivers that pace themselves.
     void Advance(int frames);
-    // Loads the scene and runs its first frame.
+    // Opens the game through the loader and runs until the table is up.
     void Start();
+    // The loader has loaded the game's core (not the loading screen) and nothing is pending.
+    static bool GameIsUp();
     // Lets the coins in flight land (the knife held still), then tells the totals.
     SimulationSummary Finish();
     // Stops the knife where it is: no more cuts, so no more coins once those in flight land.

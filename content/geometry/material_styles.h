@@ -18,7 +18,8 @@ struct MaterialStyle {
     std::string texture;  // empty: untextured
 };
 
-// Makes each named texture once and shares it between the materials that use it.
+// Makes each named texture once and shares it between the materials that use it (through the
+// running engine's texture library once the content has given it its source).
 class MaterialFactory {
   public:
     explicit MaterialFactory(const TextureStyles& textures) : _textures(textures) {}

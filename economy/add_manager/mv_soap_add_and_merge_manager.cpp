@@ -9,6 +9,7 @@
 #include "cutting/soap/mv_soap_controller_data.h"
 #include "economy/add_manager/add_manager_data.h"
 #include "economy/morvane_data.h"
+#include "economy/upgrade_buttons_controller.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween/transform_tweens.h"
@@ -50,7 +51,19 @@ const Soap::MvSoapControllerDataSo* Manager::DataOfLevel(std::int32_t level) con
     return data;
 }
 
+// The HUD's buttons controller lives in the UI scene, built apart from the slots: the two
+// are introduced here, on the first frame, when every scene of the set is awake.
+void Manager::FindUpgradeButtons() {
+    if (enableDisableAdd || enableDisableMerge) {
+        return;
+    }
+    if (auto* controller = engine().FindObjectOfType<::Morvane::UpgradeButtonsController>()) {
+        controller->ListenTo(enableDisableAdd, enableDisableMerge);
+    }
+}
+
 void Manager::Start() {
+    FindUpgradeButtons();
     // The knife's first loop comes into being before this frame sets the knife's path, so
     // the path replaces it: whichever first frame the engine runs first, one loop drives the
     // knife.

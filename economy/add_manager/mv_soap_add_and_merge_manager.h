@@ -72,6 +72,8 @@ class MVSoapAddAndMergeManager : public Core::VN_EventSystem_EventListener {
     void Awake() override;
     // Rebuilds the slots from the saved counts.
     void Start() override;
+    // Hands the word slots to the HUD's buttons controller when nothing holds them yet.
+    void FindUpgradeButtons();
 
   private:
     const Soap::MvSoapControllerDataSo* DataOfLevel(std::int32_t level) const;

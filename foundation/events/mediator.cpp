@@ -69,4 +69,12 @@ std::size_t VN_EventSystem_Mediator::SubscriberCount(const EventType& eventType)
     return found == _eventsDictionary.end() ? 0 : found->second.size();
 }
 
+std::size_t VN_EventSystem_Mediator::TotalSubscriberCount() const {
+    std::size_t total = 0;
+    for (const auto& [key, callbacks] : _eventsDictionary) {
+        total += callbacks.size();
+    }
+    return total;
+}
+
 }  // namespace Core

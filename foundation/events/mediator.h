@@ -29,6 +29,8 @@ class VN_EventSystem_Mediator : public VN_Patterns_SingletonMono<VN_EventSystem_
 
     // Callbacks filed under the key (empty ones included); 0 when it has no entry.
     std::size_t SubscriberCount(const EventType& eventType) const;
+    // Callbacks filed under every key together (a leak check across scene loads).
+    std::size_t TotalSubscriberCount() const;
 
     void SetUpInstance() override;
     void OnDisable() override;

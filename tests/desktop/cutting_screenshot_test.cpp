@@ -32,8 +32,11 @@ using test_support::PngPicture;
 using test_support::ScreenObject;
 using test_support::ScreenRects;
 
-constexpr int kPlayedFrames = 240;
-constexpr int kRichFrames = 90;
+// The game opens through the loader and the loading screen, about a second and a half before
+// the table is up; the frames below are counted from then.
+constexpr int kLoadingFrames = 90;
+constexpr int kPlayedFrames = kLoadingFrames + 240;
+constexpr int kRichFrames = kLoadingFrames + 90;
 constexpr int kRichCoins = 987654;
 
 struct Shot {

@@ -2,9 +2,11 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render/lighting.h"
 
 namespace {
 
+using engine::Color;
 using engine::Engine;
 using engine::GameObject;
 using engine::Ref;
@@ -70,6 +72,36 @@ TEST_F(SceneTest, UnknownScenesFail) {
     EXPECT_TRUE(unload.isDone() && unload.failed());
     EXPECT_TRUE(log.Contains("SCENES: [Nowhere] is not a registered scene"));
     EXPECT_TRUE(log.Contains("SCENES: [Core] is not loaded"));
+}
+
+}  // namespace
+
+namespace {
+
+// The active scene's light is the world's: making a scene active brings its settings in, and
+// unloading the active scene hands the place (and its light) to the next loaded scene.
+TEST_F(SceneTest, TheActiveSceneBringsItsLight) {
+    engine::SceneEnvironment warm, cold;
+    warm.ambientColor = {0.6f, 0.4f, 0.2f, 1};
+    cold.ambientColor = {0.1f, 0.2f, 0.5f, 1};
+    game.scenes().Register("Warm", [&](Scene& scene) { scene.set_environment(warm); });
+    game.scenes().Register("Cold", [&](Scene& scene) { scene.set_environment(cold); });
+    game.scenes().LoadScene("Loader");
+    game.scenes().LoadScene("Cold");
+    game.scenes().LoadScene("Warm");
+    game.Step(0.016f);
+    auto& light = game.Subsystem<engine::Lighting>();
+    Color before = light.ambientColor;
+    EXPECT_FALSE(game.scenes().GetActiveScene()->environment()) << "the loader has none";
+
+    ASSERT_TRUE(game.scenes().SetActiveScene(game.scenes().GetSceneByName("Warm")));
+    EXPECT_EQ(light.ambientColor, warm.ambientColor);
+    game.scenes().UnloadSceneAsync("Loader");
+    game.scenes().UnloadSceneAsync("Warm");
+    game.Step(0.016f);
+    EXPECT_EQ(game.scenes().GetActiveScene()->name(), "Cold");
+    EXPECT_EQ(light.ambientColor, cold.ambientColor);
+    EXPECT_NE(before, cold.ambientColor);
 }
 
 }  // namespace

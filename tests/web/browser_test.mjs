@@ -123,6 +123,12 @@ async function main() {
     return `time to first frame ${s.firstFrameMs.toFixed(0)} ms after navigation (cold)`;
   });
 
+  await check('the loader opens the loading screen, then the game', async () => {
+    const opened = Date.now();
+    s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15000);
+    return `game core up ${((Date.now() - opened) / 1000).toFixed(1)} s after the first frame`;
+  });
+
   await check('the canvas fills the portrait screen at the device pixel ratio', async () => {
     s = await state(page);
     const want = { width: kPhone.width * kPhone.pixelRatio, height: kPhone.height * kPhone.pixelRatio };
@@ -229,13 +235,15 @@ async function main() {
     expect(bought, 'nothing was bought before the reload');
     await page.reload();
     s = await firstFrame(page);
+    const firstFrameMs = s.firstFrameMs;
+    s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15000);
     // Coins still in flight when the page went were not banked; the banked ones must all be back.
     s = await waitFor(page, 'the money to be read back', (now) => now.money !== undefined, 5000);
     expect(JSON.stringify(s.upgrades) === JSON.stringify(saved.upgrades),
       `upgrades ${JSON.stringify(s.upgrades)} after the reload, ${JSON.stringify(saved.upgrades)} before`);
     expect(s.money >= saved.banked, `money ${s.money} after the reload, ${saved.banked} banked before`);
     return `money ${s.money} (banked before: ${saved.banked}), upgrades ${JSON.stringify(s.upgrades)}, ` +
-      `time to first frame ${s.firstFrameMs.toFixed(0)} ms after navigation (cached)`;
+      `time to first frame ${firstFrameMs.toFixed(0)} ms after navigation (cached)`;
   });
 
   await check('a lost WebGL context is rebuilt and the game draws on', async () => {

@@ -45,12 +45,12 @@ void SetTextureSource(engine::Engine& engine) {
 
 // The HUD over the table (money, upgrade buttons), and the UI's pointer events, so a press on
 // the HUD is no tap.
-CuttingHud BuildHud(engine::Scene& scene) {
+void BuildHud(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     engine::GameObject* canvas = engine.CreateObjectWith<engine::RectTransform>("HUD");
     canvas->AddComponent<engine::Canvas>();
     engine.Subsystem<engine::EventSystem>();
-    return BuildCuttingHud(engine, *static_cast<engine::RectTransform*>(canvas->transform()));
+    BuildCuttingHud(engine, *static_cast<engine::RectTransform*>(canvas->transform()));
 }
 
 void BuildPool(engine::Scene& scene) {
@@ -82,7 +82,7 @@ void PrepareCuttingContent(engine::Engine& engine) {
     }
 }
 
-void BuildCuttingScene(engine::Scene& scene) {
+void BuildCuttingCore(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     PrepareCuttingContent(engine);
     const auto& layers = engine.resources().Load<Layers>("Cutting/LayerMasks");
@@ -91,15 +91,21 @@ void BuildCuttingScene(engine::Scene& scene) {
     engine::GameObject* managers = scene.CreateObject("Managers");
     auto* game = managers->AddComponent<Morvane::Morvane::MorvaneGameManager>();
     managers->AddComponent<Core::VN_CameraSystem_CameraManager>();
-    managers->AddComponent<Morvane::Morvane::Input::MorvaneInputHandler>()->gameManager = game;
+    managers->AddComponent<Morvane::Morvane::Input::MorvaneInputHandler>();
     BuildPool(scene);
     BuildCameras(scene);
-    BuildRoom(scene);
-    CuttingHud hud = BuildHud(scene);
     game->knifeController = BuildKnife(scene, layers);
-    auto* slots = BuildSlots(scene, layers);
-    game->soapAddAndMergeManager = slots;
-    hud.controller->ListenTo(slots->enableDisableAdd, slots->enableDisableMerge);
+    game->soapAddAndMergeManager = BuildSlots(scene, layers);
+}
+
+void BuildCuttingUi(engine::Scene& scene) {
+    BuildHud(scene);
+}
+
+void BuildCuttingScene(engine::Scene& scene) {
+    BuildCuttingCore(scene);
+    BuildRoom(scene);
+    BuildCuttingUi(scene);
 }
 
 }  // namespace content

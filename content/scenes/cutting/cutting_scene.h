@@ -1,6 +1,7 @@
 #pragma once
-// The cutting scene: the table with its four slots, the knife, the cameras, the pool of
-// slices and the managers the cutting game needs.
+// The cutting game's parts. A core set loads them as separate scenes (the core: managers,
+// pool, cameras, knife and slots; the environment: the room; the UI: the HUD), and the
+// standalone "Cutting" scene builds all three in one for benchmarks and focused tests.
 #include "platform/scene.h"
 
 namespace engine {
@@ -15,5 +16,10 @@ inline constexpr const char* kCuttingScene = "Cutting";
 // name and the layers that do not collide. Idempotent; the scene's builder runs it too.
 void PrepareCuttingContent(engine::Engine& engine);
 void BuildCuttingScene(engine::Scene& scene);
+
+// The cutting core alone: the managers, the pool, the cameras, the knife and the slots.
+void BuildCuttingCore(engine::Scene& scene);
+// The HUD over the table and the UI's pointer events; it finds the slots when they start.
+void BuildCuttingUi(engine::Scene& scene);
 
 }  // namespace content

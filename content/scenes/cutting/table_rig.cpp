@@ -27,8 +27,9 @@ struct RoomMaterials {
     explicit RoomMaterials(engine::Engine& engine)
         : styles(engine.resources().Open(geometry::kSceneryAsset).Object("materials")),
           factory(engine.resources().Load<geometry::TextureStyles>(geometry::kTexturesAsset)) {}
-    std::shared_ptr<engine::Material> Make(const char* key) {
-        return factory.Make(styles.Read<geometry::MaterialStyle>(key));
+    std::shared_ptr<engine::Material> Make(const char* key,
+                                           const std::optional<geometry::MaterialStyle>& own = {}) {
+        return factory.Make(own ? *own : styles.Read<geometry::MaterialStyle>(key));
     }
     engine::AssetReader styles;
     geometry::MaterialFactory factory;
@@ -65,20 +66,21 @@ engine::GameObject* MakePassTrigger(engine::Scene& scene, engine::Transform* slo
 
 }  // namespace
 
-void BuildRoom(engine::Scene& scene) {
+void BuildRoom(engine::Scene& scene, const RoomLook& look) {
     engine::Engine& engine = scene.engine();
     const auto& set = engine.resources().Load<geometry::ScenerySet>(geometry::kSceneryAsset);
     RoomMaterials materials(engine);
     engine::GameObject* room = scene.CreateObject("Room");
     engine::GameObject* counter =
         MakeShape(scene, room->transform(), "Counter", set.counter.position,
-                  geometry::MakeCounterTop(set.counter), materials.Make("counter"));
+                  geometry::MakeCounterTop(set.counter), materials.Make("counter", look.counter));
     AddSolid(*counter, {0, -set.counter.size.y * 0.5f, 0}, set.counter.size);
     MakeShape(scene, room->transform(), "BackWall", set.backWall.position,
-              geometry::MakePanel(set.backWall, set.counter.uvPerUnit), materials.Make("backWall"));
-    engine::GameObject* floor =
-        MakeShape(scene, room->transform(), "Floor", set.floor.position,
-                  geometry::MakePanel(set.floor, set.counter.uvPerUnit), materials.Make("floor"));
+              geometry::MakePanel(set.backWall, set.counter.uvPerUnit),
+              materials.Make("backWall", look.backWall));
+    engine::GameObject* floor = MakeShape(scene, room->transform(), "Floor", set.floor.position,
+                                          geometry::MakePanel(set.floor, set.counter.uvPerUnit),
+                                          materials.Make("floor", look.floor));
     AddSolid(*floor, {}, set.floor.size);
     const auto& slots = engine.resources().Load<Slots>("Cutting/Slots");
     auto mark = geometry::MakeSlotMark(set.slotMark);

@@ -1,0 +1,42 @@
+#include "content/scenes/sets/level_scene.h"
+
+#include "content/geometry/material_styles.h"
+#include "cutting/materials/mv_soap_tint.h"
+#include "platform/engine.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/render/renderer.h"
+
+namespace content::sets {
+
+namespace {
+
+constexpr int kDecorRounding = 3;
+
+}  // namespace
+
+void BuildLevelScene(engine::Scene& scene, const LevelLook& look) {
+    engine::GameObject* level = scene.CreateObject("Level");
+    auto* tint = level->AddComponent<Game::Morvane::MaterialChanger::MVSoapTint>();
+    tint->skinTint = look.skinTint;
+    tint->insideTint = look.insideTint;
+    if (look.decor.empty()) {
+        return;
+    }
+    const auto& textures =
+        scene.engine().resources().Load<geometry::TextureStyles>(geometry::kTexturesAsset);
+    geometry::MaterialFactory materials(textures);
+    engine::GameObject* decor = scene.CreateObject("Decor", level->transform());
+    for (const DecorItem& item : look.decor) {
+        engine::GameObject* object = scene.CreateObject(item.name, decor->transform());
+        object->transform()->set_position(item.position);
+        object->AddComponent<engine::MeshFilter>()->set_sharedMesh(
+            engine::MakeRoundedBox(item.size, item.radius, kDecorRounding, item.name));
+        geometry::MaterialStyle style;
+        style.name = item.name;
+        style.color = item.color;
+        object->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(materials.Make(style));
+    }
+}
+
+}  // namespace content::sets

@@ -1,0 +1,65 @@
+#pragma once
+// What tells the scenes of the sets apart, from the data asset "SceneLooks": each environment's
+// room surfaces and light, each level's soap tint and decor on the counter, and the loading
+// screen's look and time.
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/cutting/table_rig.h"
+#include "platform/math.h"
+#include "platform/resources.h"
+#include "platform/scene_environment.h"
+
+namespace content::sets {
+
+struct EnvironmentLook {
+    std::string scene;
+    bool room = true;  // false: a bare backdrop (the loading screen's)
+    cutting_scene::RoomLook surfaces;
+    engine::SceneEnvironment light;
+};
+
+struct DecorItem {
+    std::string name;
+    engine::Vec3 size;
+    engine::Vec3 position;
+    float radius = 0;
+    engine::Color color;
+};
+
+struct LevelLook {
+    std::string scene;
+    engine::Color skinTint{1, 1, 1, 1};
+    engine::Color insideTint{1, 1, 1, 1};
+    std::vector<DecorItem> decor;
+};
+
+struct LoadingScreenLook {
+    float duration = 1;  // seconds the loading screen stays
+    engine::Color backdrop;
+    engine::Color barBack;
+    engine::Color barFill;
+    engine::Color titleColor;
+    std::string title;
+    engine::Vec2 barSize;
+};
+
+struct SceneLooks {
+    std::vector<std::string> cuttingCores;  // core scenes built as the cutting core
+    std::vector<std::string> cuttingUis;
+    std::vector<EnvironmentLook> environments;
+    std::vector<LevelLook> levels;
+    std::string loadingScreenCore, loadingScreenUi;
+    LoadingScreenLook loadingScreen;
+};
+
+void ReadAsset(const engine::AssetReader& reader, EnvironmentLook& out);
+void ReadAsset(const engine::AssetReader& reader, DecorItem& out);
+void ReadAsset(const engine::AssetReader& reader, LevelLook& out);
+void ReadAsset(const engine::AssetReader& reader, LoadingScreenLook& out);
+void ReadAsset(const engine::AssetReader& reader, SceneLooks& out);
+
+inline constexpr const char* kSceneLooksAsset = "SceneLooks";
+
+}  // namespace content::sets
