@@ -48,9 +48,27 @@ Shapes Lock(const IconInks& k) {
             Box(0.465f, 0.20f, 0.535f, 0.36f, k.ink)};
 }
 
+// The outline pushed out by `by` from its centre: a rim drawn under the figure.
+IconShape Outset(IconShape shape, float by, Color color) {
+    Vec2 centre{0, 0};
+    for (Vec2 p : shape.outline) {
+        centre = centre + p;
+    }
+    centre = centre * (1.0f / static_cast<float>(shape.outline.size()));
+    for (Vec2& p : shape.outline) {
+        Vec2 d = p - centre;
+        float length = std::sqrt(d.x * d.x + d.y * d.y);
+        p = length > 0 ? p + d * (by / length) : p;
+    }
+    shape.color = color;
+    return shape;
+}
+
 Shapes Play(const IconInks& k) {
-    IconShape triangle{{{0.24f, 0.10f}, {0.88f, 0.5f}, {0.24f, 0.90f}}, k.light};
-    return {Shifted(triangle, {0, -0.04f}, Darker(k.light, 0.2f)), triangle};
+    IconShape triangle{{{0.26f, 0.14f}, {0.86f, 0.5f}, {0.26f, 0.86f}}, k.light};
+    // An ink rim, so the white figure reads on a light ground as on a button.
+    return {Outset(triangle, 0.07f, k.ink), Shifted(triangle, {0, -0.03f}, Darker(k.light, 0.2f)),
+            triangle};
 }
 
 Shapes Gear(const IconInks& k) {
@@ -139,24 +157,7 @@ Shapes Arrow(const IconInks& k, float turns) {
         Vec2 d = p - kMiddle;
         p = kMiddle + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
     }
-    IconShape lip = Shifted(arrow, {0, -0.04f}, k.blue);
-    return {lip, arrow};
-}
-
-// The outline pushed out by `by` from its centre: a rim drawn under the figure.
-IconShape Outset(IconShape shape, float by, Color color) {
-    Vec2 centre{0, 0};
-    for (Vec2 p : shape.outline) {
-        centre = centre + p;
-    }
-    centre = centre * (1.0f / static_cast<float>(shape.outline.size()));
-    for (Vec2& p : shape.outline) {
-        Vec2 d = p - centre;
-        float length = std::sqrt(d.x * d.x + d.y * d.y);
-        p = length > 0 ? p + d * (by / length) : p;
-    }
-    shape.color = color;
-    return shape;
+    return {Outset(arrow, 0.06f, k.ink), Shifted(arrow, {0, -0.03f}, Darker(k.light, 0.2f)), arrow};
 }
 
 Shapes Hand(const IconInks& k) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "content/ui_kit/follow_tint.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/safe_area.h"
@@ -106,13 +107,19 @@ engine::RectTransform& UiKit::Canvas(std::string name, int sortingOrder, bool ac
     if (!active) {
         object->SetActive(false);
     }
-    object->AddComponent<engine::Canvas>()->set_sortingOrder(sortingOrder);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->set_sortingOrder(sortingOrder);
+    // Builders measure their parents' rects: give the canvas the screen's size now.
+    canvas->FitToScreen();
     return RectOf(*object);
 }
 
 engine::RectTransform& UiKit::SafeArea(engine::RectTransform& canvas) {
     engine::GameObject& area = Make(canvas, "SafeArea", Place::Fill());
-    area.AddComponent<engine::SafeArea>()->minimumMargin = _style.safeMargin;
+    auto* safe = area.AddComponent<engine::SafeArea>();
+    safe->minimumMargin = _style.safeMargin;
+    // Now, not when it wakes: builders below measure this rect.
+    safe->Fit();
     return RectOf(area);
 }
 
@@ -200,7 +207,7 @@ KitButton UiKit::Button(engine::Transform& parent, std::string name, std::string
     out.rect = &Group(parent, std::move(name), place);
     engine::GameObject& object = *out.rect->gameObject();
     // The shade is the button's side, seen below its face; pressing scales the two together.
-    AddImage(*out.rect, "Shade", Place::Fill(), look.shade, look.radius);
+    engine::Image& shade = AddImage(*out.rect, "Shade", Place::Fill(), look.shade, look.radius);
     Place face = Place::Fill();
     face.size = {0, -common.shadeDepth};
     face.position = {0, common.shadeDepth / 2};
@@ -211,6 +218,9 @@ KitButton UiKit::Button(engine::Transform& parent, std::string name, std::string
     engine::ColorSet colors = out.button->colors();
     colors.disabledColor = common.disabledColor;
     out.button->set_colors(colors);
+    auto* follow = object.AddComponent<FollowTint>();
+    follow->source = out.face;
+    follow->target = &shade;
     out.press = object.AddComponent<PressScale>();
     out.press->pressedScale = common.pressedScale;
     out.press->pressSeconds = common.pressSeconds;

@@ -81,7 +81,8 @@ void LayoutGroup::Arrange() {
         float across = Offset(acrossAxis, (row ? y1 - y0 : x1 - x0) - thickness) + thickness / 2;
         float middle = cursor + length / 2;
         Vec2 position = row ? Vec2{x0 + middle, y0 + across} : Vec2{x0 + across, y1 - middle};
-        Put(child, position);
+        // Children are anchored at the rect's middle, which is off the pivot when the pivot is.
+        Put(child, position - area.center());
         cursor += length + spacing;
     });
 }
