@@ -55,12 +55,12 @@ std::array<float, 4> ReadValue(const AssetReader& value, const PropertyName& pro
     return out;
 }
 
-engine::Keyframe ReadKey(const AssetReader& key, const PropertyName& property) {
+engine::TrackKey ReadKey(const AssetReader& key, const PropertyName& property) {
     std::vector<AssetReader> parts = key.AsArray();
     if (parts.size() < 2 || parts.size() > 3) {
         key.Fail("", "a key is [seconds, value] or [seconds, value, \"Ease\"]");
     }
-    engine::Keyframe frame;
+    engine::TrackKey frame;
     frame.time = parts[0].AsFloat();
     frame.value = ReadValue(parts[1], property);
     if (parts.size() == 3) {

@@ -12,6 +12,8 @@
 #include "content/ui_kit/kit_icons.h"
 #include "content/ui_kit/ui_style.h"
 #include "platform/engine.h"
+#include "platform/render/animator.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
@@ -112,6 +114,16 @@ class UiKit {
                              const Place& place);
     engine::LayoutGroup& Column(engine::Transform& parent, std::string name,
                                 std::string_view spacing, const Place& place);
+
+    // Confetti, sparkles: one emitter per colour of an effect look, over the UI. The returned
+    // system plays and stops them all; looping looks play at once, bursts wait for Play().
+    engine::ParticleSystem& Effect(engine::Transform& parent, std::string name,
+                                   std::string_view look, const Place& place);
+    // An animator on `target` running the named controller of "Animations".
+    engine::Animator& Animate(engine::RectTransform& target, std::string_view controller);
+    // The guide's hand with the ring it taps, run by the "TapGuide" controller (hidden until
+    // a state is played); the fingertip is at the rect's middle, the ring fills the rect.
+    engine::Animator& GuideHand(engine::Transform& parent, std::string name, const Place& place);
 
   private:
     engine::GameObject& Make(engine::Transform& parent, std::string name, const Place& place);

@@ -108,6 +108,31 @@ void ReadIconInks(const AssetReader& reader, UiStyle& style) {
     out.greyShade = ReadInk(reader, "greyShade", style);
 }
 
+EffectLook ReadEffect(const AssetReader& reader, const UiStyle& style) {
+    EffectLook look;
+    look.burst = reader.Int("burst");
+    look.rate = reader.Float("rate");
+    look.loop = reader.Bool("loop");
+    look.duration = reader.Float("duration");
+    look.speed = reader.Float("speed");
+    look.lifetime = reader.Float("lifetime");
+    look.size = reader.Float("size");
+    look.gravity = reader.Float("gravity");
+    look.radius = reader.Float("radius");
+    std::vector<AssetReader> colors = reader.Array("colors");
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        auto found = style.colors.find(colors[i].AsString());
+        if (found == style.colors.end()) {
+            colors[i].Fail("", "names no colour of \"colors\"");
+        }
+        look.colors.push_back(found->second);
+    }
+    if (look.colors.empty()) {
+        reader.Fail("colors", "needs at least one colour");
+    }
+    return look;
+}
+
 template <class Map>
 const typename Map::mapped_type& Lookup(const Map& map, std::string_view name,
                                         const std::string& file, std::string_view section) {
@@ -143,6 +168,9 @@ void ReadAsset(const AssetReader& reader, UiStyle& out) {
         out.buttons[name] = ReadButton(item, out);
     });
     ReadIconInks(reader.Object("icons"), out);
+    ForMembers(reader, "effects", [&](const std::string& name, const AssetReader& item) {
+        out.effects[name] = ReadEffect(item, out);
+    });
 }
 
 engine::Color UiStyle::Color(std::string_view name) const {
@@ -159,6 +187,9 @@ const LabelLook& UiStyle::Label(std::string_view name) const {
 }
 const ButtonLook& UiStyle::Button(std::string_view name) const {
     return Lookup(buttons, name, file, "buttons");
+}
+const EffectLook& UiStyle::Effect(std::string_view name) const {
+    return Lookup(effects, name, file, "effects");
 }
 
 }  // namespace content::kit

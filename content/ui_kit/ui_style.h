@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/resources.h"
@@ -55,6 +56,17 @@ struct ButtonCommon {
     float pressedScale = 1, pressSeconds = 0, releaseSeconds = 0;
 };
 
+// A particle effect over the UI: one emitter per colour, all alike but for it. Speeds, sizes
+// and the radius are in canvas units; gravity in canvas units per second squared.
+struct EffectLook {
+    int burst = 0;   // particles sent out at the start of each cycle, per colour
+    float rate = 0;  // particles a second, per colour
+    bool loop = false;
+    float duration = 1;
+    float speed = 0, lifetime = 1, size = 1, gravity = 0, radius = 0;
+    std::vector<engine::Color> colors;
+};
+
 // The inks the code-drawn icons are painted in.
 struct IconInks {
     int pixels = 0;
@@ -73,6 +85,7 @@ struct UiStyle {
     std::map<std::string, ButtonLook, std::less<>> buttons;
     ButtonCommon button;
     IconInks icons;
+    std::map<std::string, EffectLook, std::less<>> effects;
 
     // Each throws engine::ResourceError naming the file and the missing key.
     engine::Color Color(std::string_view name) const;
@@ -80,6 +93,7 @@ struct UiStyle {
     const PanelLook& Panel(std::string_view name) const;
     const LabelLook& Label(std::string_view name) const;
     const ButtonLook& Button(std::string_view name) const;
+    const EffectLook& Effect(std::string_view name) const;
 };
 
 // Found by argument-dependent lookup from Resources::Load.

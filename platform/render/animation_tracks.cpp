@@ -37,9 +37,9 @@ std::array<float, 4> PropertyTrack::Sample(float time) const {
         return keys.front().value;
     }
     for (std::size_t i = 1; i < keys.size(); ++i) {
-        const Keyframe& next = keys[i];
+        const TrackKey& next = keys[i];
         if (time < next.time) {
-            const Keyframe& from = keys[i - 1];
+            const TrackKey& from = keys[i - 1];
             float span = next.time - from.time;
             float t = span > 0 ? (time - from.time) / span : 1;
             return Lerp(from.value, next.value, Evaluate(from.ease, t));

@@ -22,7 +22,7 @@ enum class AnimatedProperty {
     Fill,      // its image's fill amount
 };
 
-struct Keyframe {
+struct TrackKey {
     float time = 0;
     std::array<float, 4> value{};
     Ease ease = Ease::Linear;  // towards the next key
@@ -32,7 +32,7 @@ struct PropertyTrack {
     std::string path;
     AnimatedProperty property = AnimatedProperty::Scale;
     // In time order.
-    std::vector<Keyframe> keys;
+    std::vector<TrackKey> keys;
 
     // The value at `time`, held at the first and last keys beyond them.
     std::array<float, 4> Sample(float time) const;

@@ -12,10 +12,10 @@ namespace {
 
 using engine::AnimatedProperty;
 using engine::Ease;
-using engine::Keyframe;
 using engine::PropertyTrack;
+using engine::TrackKey;
 
-PropertyTrack Track(std::string path, AnimatedProperty property, std::vector<Keyframe> keys) {
+PropertyTrack Track(std::string path, AnimatedProperty property, std::vector<TrackKey> keys) {
     return {std::move(path), property, std::move(keys)};
 }
 

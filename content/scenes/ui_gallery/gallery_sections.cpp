@@ -1,5 +1,8 @@
 #include "content/scenes/ui_gallery/gallery_sections.h"
 
+#include "content/scenes/ui_gallery/gallery_replay.h"
+#include "platform/ui/ui_tweens.h"
+
 namespace content::gallery {
 
 namespace {
@@ -8,7 +11,7 @@ using kit::Place;
 }  // namespace
 
 std::vector<GallerySection> GallerySections() {
-    return {PanelsSection(), LabelsSection(), ButtonsSection(), IconsSection()};
+    return {PanelsSection(), LabelsSection(), ButtonsSection(), IconsSection(), MotionSection()};
 }
 
 GallerySection PanelsSection() {
@@ -88,6 +91,48 @@ GallerySection IconsSection() {
                                  Place::Sized({kSide, kSide}));
                 }
             }};
+}
+
+GallerySection MotionSection() {
+    return {
+        "Motion", 200, [](kit::UiKit& ui, engine::RectTransform& area) {
+            engine::Transform& row = *ui.Row(area, "Row", "small", Place::Fill()).transform();
+            ui.GuideHand(row, "TapGuide", Place::Sized({180, 180})).Play("HandTap");
+
+            engine::RectTransform& stars = ui.Group(row, "Stars", Place::Sized({270, 110}));
+            for (int i = 0; i < 3; ++i) {
+                Place at = Place::At({0.5f, 0.5f}, {(i - 1) * 90.0f, i == 1 ? 14.0f : 0}, {84, 84});
+                ui.IconImage(stars, "Back" + std::to_string(i + 1), kit::Icon::StarEmpty, at);
+                ui.IconImage(stars, "Star" + std::to_string(i + 1), kit::Icon::StarFilled, at);
+            }
+            engine::Animator& starAnimator = ui.Animate(stars, "EndGameStars");
+
+            engine::RectTransform& coins = ui.Group(row, "Coins", Place::Sized({260, 100}));
+            ui.IconImage(coins, "Coin", kit::Icon::Coin, Place::At({0, 0.5f}, {40, 0}, {80, 80}));
+            engine::Text& counter =
+                ui.Label(coins, "Counter", "heading", "", Place::At({0, 0.5f}, {175, 0}, {170, 80}),
+                         engine::TextAlignment::MiddleLeft);
+
+            engine::Image& lock =
+                ui.IconImage(row, "Lock", kit::Icon::Lock, Place::Sized({100, 100}));
+            engine::Animator& wiggle = ui.Animate(kit::RectOf(*lock.gameObject()), "AdLockWiggle");
+
+            engine::RectTransform& gift = ui.Group(row, "Gift", Place::Sized({110, 110}));
+            ui.Effect(gift, "Sparkles", "sparkles", Place::Fill());
+            ui.IconImage(gift, "Icon", kit::Icon::Gift, Place::Fill());
+            engine::ParticleSystem& confetti =
+                ui.Effect(gift, "Confetti", "confetti", Place::Fill());
+
+            auto* replay = area.gameObject()->AddComponent<Replay>();
+            replay->action = [&starAnimator, &counter, &wiggle, &confetti] {
+                starAnimator.Play("3stars_EndGame");
+                engine::TweenCounter(counter, 0, 1250, 1.2f, [](int n) {
+                    return std::to_string(n);
+                }).SetEase(engine::Ease::OutCubic);
+                wiggle.SetTrigger("Wiggle");
+                confetti.Play();
+            };
+        }};
 }
 
 }  // namespace content::gallery
