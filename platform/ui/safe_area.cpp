@@ -18,7 +18,7 @@ void SafeArea::Fit() {
     Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
     float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
     Fitted now{screen.safeLeft, screen.safeRight, screen.safeTop, screen.safeBottom,
-               scale,           screen.width,     screen.height};
+               scale,           minimumMargin,    screen.width,   screen.height};
     if (now == _fitted || screen.width <= 0 || screen.height <= 0) {
         return;
     }

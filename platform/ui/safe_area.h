@@ -14,7 +14,8 @@ class SafeArea : public Component {
     // without cut-outs too.
     float minimumMargin = 0;
 
-    // Sets the anchors for the current screen; nothing when screen and scale are as last time.
+    // Sets the anchors for the current screen; nothing when screen, scale and margin are as
+    // last time.
     void Fit();
 
     void OnEnable() override;
@@ -22,7 +23,7 @@ class SafeArea : public Component {
 
   private:
     struct Fitted {
-        float left = -1, right = -1, top = -1, bottom = -1, scale = -1;
+        float left = -1, right = -1, top = -1, bottom = -1, scale = -1, margin = -1;
         int width = -1, height = -1;
         bool operator==(const Fitted&) const = default;
     } _fitted;
