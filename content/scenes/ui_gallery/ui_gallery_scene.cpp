@@ -52,8 +52,11 @@ void BuildSection(kit::UiKit& ui, engine::Transform& column, const gallery::Gall
 void BuildUiGalleryScene(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     engine.Subsystem<engine::EventSystem>();
-    kit::UiKit ui(engine);
-    engine::RectTransform& canvas = ui.Canvas(kUiGalleryScene);
+    BuildUiGalleryPage(kit::UiKit(engine).Canvas(kUiGalleryScene));
+}
+
+void BuildUiGalleryPage(engine::RectTransform& canvas) {
+    kit::UiKit ui(canvas.gameObject()->engine());
     ui.Picture(canvas, "Sky", SkySprite(ui.style().Color("sky"), ui.style().Color("blue")),
                Place::Fill())
         .set_preserveAspect(false);
