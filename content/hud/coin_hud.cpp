@@ -5,7 +5,6 @@
 #include "content/ui_kit/ui_kit.h"
 #include "economy/coin_manager.h"
 #include "economy/coin_system_settings.h"
-#include "platform/ui/sprite_shapes.h"
 #include "platform/ui/text.h"
 #include "ui/generic_text.h"
 
@@ -62,15 +61,15 @@ void ReadLayout(const engine::AssetReader& reader, CoinHudLayout& out) {
 }  // namespace
 
 engine::PrefabPtr CoinIconPrefab() {
-    // One disc for every copy, so the coins in flight share a texture and a draw call.
-    static const std::shared_ptr<const engine::Sprite> disc = engine::MakeCircleSprite("coin", 96);
     static const engine::PrefabPtr prefab =
         engine::MakePrefabWith<engine::RectTransform>("CoinIcon", [](engine::GameObject& root) {
+            const kit::UiStyle& style =
+                root.engine().resources().Load<kit::UiStyle>(kit::UiStyle::kResourceName);
             auto* image = root.AddComponent<engine::Image>();
-            // Round whatever the rect it flies in: the counter's is wide.
-            image->set_sprite(disc);
+            // The counter's coin, painted once and shared by every copy in flight; round
+            // whatever the rect it flies in (the counter's is wide).
+            image->set_sprite(kit::IconSprite(kit::Icon::Coin, style.icons));
             image->set_preserveAspect(true);
-            image->set_color(engine::Color{1.0f, 0.80f, 0.20f, 1});
             image->set_raycastTarget(false);
         });
     return prefab;
