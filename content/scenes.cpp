@@ -4,6 +4,7 @@
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/render_check_scene.h"
 #include "content/scenes/sets/set_scenes.h"
+#include "content/scenes/ui_gallery/ui_gallery_scene.h"
 #include "platform/engine.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kRenderCheckScene, BuildRenderCheckScene);
     scenes.Register(kCuttingScene, BuildCuttingScene);
     scenes.Register(kLoaderScene, BuildLoaderScene);
+    scenes.Register(kUiGalleryScene, BuildUiGalleryScene);
     sets::RegisterSetScenes(engine::Engine::Current(), scenes);
 }
 

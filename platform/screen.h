@@ -8,6 +8,9 @@ struct ScreenInfo {
     int width = 1080;
     int height = 1920;
     float dpi = 420;
+    // Pixels at each edge that a notch, rounded corners or the home bar may cover; the
+    // backends fill them where the device says.
+    float safeLeft = 0, safeRight = 0, safeTop = 0, safeBottom = 0;
 };
 
 class Screen {

@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "content/geometry/asset_values.h"
+#include "content/ui_kit/ui_kit.h"
 #include "economy/coin_manager.h"
 #include "economy/coin_system_settings.h"
-#include "platform/ui/image.h"
-#include "platform/ui/outline.h"
-#include "platform/ui/sprite_shapes.h"
 #include "platform/ui/text.h"
 #include "ui/generic_text.h"
 
@@ -17,16 +14,13 @@ namespace {
 
 struct CoinHudLayout {
     engine::Vec2 counterAnchor, counterPosition, counterSize;
-    float counterFontSize = 0;
-    engine::Color counterTextColor, counterOutlineColor;
-    engine::Vec2 counterOutlineDistance;
-    // A dark pill behind the money keeps it readable over the bright room.
+    std::string counterLook;
+    // A dark pill behind the money, with a coin at its left, keeps it readable over the room.
     engine::Vec2 backdropSize;
-    engine::Color backdropColor;
-    int backdropCornerRadius = 0;
+    std::string backdropLook;
+    float coinSize = 0;
     engine::Vec2 noticeAnchor, noticePosition, noticeSize;
-    float noticeFontSize = 0;
-    std::string noticeText;
+    std::string noticeLook, noticeText;
 };
 
 engine::Vec2 ReadVec2(const engine::AssetReader& reader, std::string_view key) {
@@ -46,18 +40,15 @@ void ReadLayout(const engine::AssetReader& reader, CoinHudLayout& out) {
     out.counterAnchor = ReadVec2(reader, "counterAnchor");
     out.counterPosition = ReadVec2(reader, "counterPosition");
     out.counterSize = ReadVec2(reader, "counterSize");
-    out.counterFontSize = reader.Float("counterFontSize");
-    out.counterTextColor = geometry::ReadColor(reader, "counterTextColor");
-    out.counterOutlineColor = geometry::ReadColor(reader, "counterOutlineColor");
-    out.counterOutlineDistance = ReadVec2(reader, "counterOutlineDistance");
+    out.counterLook = reader.String("counterLook");
     engine::AssetReader backdrop = reader.Object("counterBackdrop");
     out.backdropSize = ReadVec2(backdrop, "size");
-    out.backdropColor = geometry::ReadColor(backdrop, "color");
-    out.backdropCornerRadius = backdrop.Int("cornerRadius");
+    out.backdropLook = backdrop.String("look");
+    out.coinSize = backdrop.Float("coinSize");
     out.noticeAnchor = ReadVec2(reader, "noticeAnchor");
     out.noticePosition = ReadVec2(reader, "noticePosition");
     out.noticeSize = ReadVec2(reader, "noticeSize");
-    out.noticeFontSize = reader.Float("noticeFontSize");
+    out.noticeLook = reader.String("noticeLook");
     out.noticeText = reader.String("noticeText");
 }
 
@@ -67,36 +58,18 @@ void ReadLayout(const engine::AssetReader& reader, CoinHudLayout& out) {
     ReadLayout(reader.Object("layout"), out.layout);
 }
 
-engine::RectTransform* Place(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 position,
-                             engine::Vec2 size) {
-    auto* rect = static_cast<engine::RectTransform*>(object.transform());
-    rect->set_anchorMin(anchor);
-    rect->set_anchorMax(anchor);
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(position);
-    return rect;
-}
-
-engine::Text* AddText(engine::GameObject& object, const std::string& text, float fontSize) {
-    auto* label = object.AddComponent<engine::Text>();
-    label->set_text(text);
-    label->set_fontSize(fontSize);
-    label->set_alignment(engine::TextAlignment::MiddleCenter);
-    return label;
-}
-
 }  // namespace
 
 engine::PrefabPtr CoinIconPrefab() {
-    // One disc for every copy, so the coins in flight share a texture and a draw call.
-    static const std::shared_ptr<const engine::Sprite> disc = engine::MakeCircleSprite("coin", 96);
     static const engine::PrefabPtr prefab =
         engine::MakePrefabWith<engine::RectTransform>("CoinIcon", [](engine::GameObject& root) {
+            const kit::UiStyle& style =
+                root.engine().resources().Load<kit::UiStyle>(kit::UiStyle::kResourceName);
             auto* image = root.AddComponent<engine::Image>();
-            // Round whatever the rect it flies in: the counter's is wide.
-            image->set_sprite(disc);
+            // The counter's coin, painted once and shared by every copy in flight; round
+            // whatever the rect it flies in (the counter's is wide).
+            image->set_sprite(kit::IconSprite(kit::Icon::Coin, style.icons));
             image->set_preserveAspect(true);
-            image->set_color(engine::Color{1.0f, 0.80f, 0.20f, 1});
             image->set_raycastTarget(false);
         });
     return prefab;
@@ -106,27 +79,31 @@ CoinHud BuildCoinHud(engine::Engine& engine, engine::RectTransform& canvas) {
     const CoinHudAsset& asset = engine.resources().Load<CoinHudAsset>("CoinSystem");
     const CoinHudLayout& layout = asset.layout;
     Core::VN_Coinsystem_CoinManager::Instance();
+    kit::UiKit ui(engine);
 
     CoinHud hud;
-    engine::GameObject* backdrop =
-        engine.CreateObjectWith<engine::RectTransform>("CoinCounterBackdrop", &canvas);
-    Place(*backdrop, layout.counterAnchor, layout.counterPosition, layout.backdropSize);
-    auto* pill = backdrop->AddComponent<engine::Image>();
-    pill->set_sprite(engine::MakeRoundedRectSprite("coin_backdrop", layout.backdropCornerRadius));
-    pill->set_type(engine::ImageType::Sliced);
-    pill->set_color(layout.backdropColor);
-    pill->set_raycastTarget(false);
+    // The pill is centred where the counter's text and coin sit together.
+    engine::Vec2 pillAt{
+        layout.counterPosition.x - (layout.backdropSize.x - layout.counterSize.x) / 2,
+        layout.counterPosition.y};
+    engine::RectTransform& pill =
+        ui.Panel(canvas, "CoinCounterBackdrop", layout.backdropLook,
+                 kit::Place::At(layout.counterAnchor, pillAt, layout.backdropSize));
+    // Only a look: taps on the money still reach the table.
+    kit::UiKit::FaceOf(pill)->set_raycastTarget(false);
+    float coin = layout.coinSize;
+    ui.IconImage(pill, "Coin", kit::Icon::Coin,
+                 kit::Place::At({0, 0.5f}, {coin / 2 + (layout.backdropSize.y - coin) / 2, 0},
+                                {coin, coin}));
 
-    engine::GameObject* counter =
-        engine.CreateObjectWith<engine::RectTransform>("CoinCounter", &canvas);
-    hud.counterRect =
-        Place(*counter, layout.counterAnchor, layout.counterPosition, layout.counterSize);
+    engine::Text& counterText =
+        ui.Label(canvas, "CoinCounter", layout.counterLook, "$0",
+                 kit::Place::At(layout.counterAnchor, layout.counterPosition, layout.counterSize),
+                 engine::TextAlignment::MiddleLeft);
+    engine::GameObject* counter = counterText.gameObject();
+    hud.counterRect = &kit::RectOf(*counter);
     auto* text = counter->AddComponent<Core::UISystem::VN_UIComponents_GenericText>();
-    text->plainText = AddText(*counter, "$0", layout.counterFontSize);
-    text->plainText->set_color(layout.counterTextColor);
-    auto* outline = counter->AddComponent<engine::Outline>();
-    outline->set_effectColor(layout.counterOutlineColor);
-    outline->set_effectDistance(layout.counterOutlineDistance);
+    text->plainText = &counterText;
     hud.counter = counter->AddComponent<Core::VN_Coinsystem_CoinUI>();
     hud.counter->counterText = text;
     hud.counter->speedCalculator = asset.settings.counter.speedCalculator;
@@ -138,11 +115,10 @@ CoinHud BuildCoinHud(engine::Engine& engine, engine::RectTransform& canvas) {
     hud.collect->coinIconTemplate = CoinIconPrefab();
     hud.collect->coinCounter = hud.counterRect;
 
-    engine::GameObject* notice =
-        engine.CreateObjectWith<engine::RectTransform>("NotEnoughMoney", &canvas);
-    Place(*notice, layout.noticeAnchor, layout.noticePosition, layout.noticeSize);
-    AddText(*notice, layout.noticeText, layout.noticeFontSize)->set_raycastTarget(false);
-    hud.notEnough = notice->AddComponent<NotEnoughTextController>();
+    engine::Text& notice =
+        ui.Label(canvas, "NotEnoughMoney", layout.noticeLook, layout.noticeText,
+                 kit::Place::At(layout.noticeAnchor, layout.noticePosition, layout.noticeSize));
+    hud.notEnough = notice.gameObject()->AddComponent<NotEnoughTextController>();
     hud.notEnough->showDuration = asset.settings.notEnoughText.showDuration;
     return hud;
 }

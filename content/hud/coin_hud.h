@@ -18,8 +18,8 @@ struct CoinHud {
     engine::RectTransform* counterRect = nullptr;
 };
 
-// The coin icon that flies: a gold coin image that lets the pointer through, so coins in
-// flight never swallow a tap meant for the game. One shared prefab.
+// The coin icon that flies: the kit's coin, an image that lets the pointer through, so coins
+// in flight never swallow a tap meant for the game. One shared prefab.
 engine::PrefabPtr CoinIconPrefab();
 
 // Builds the HUD's money under `canvas` (a rect transform with a canvas) and makes sure the

@@ -5,18 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "content/ui_kit/icon_painter.h"
 #include "economy/upgrade_type.h"
 #include "platform/math.h"
 #include "platform/ui/sprite.h"
 
 namespace content {
-
-// One filled outline of an icon, in the icon's unit square ((0, 0) lower left); the points go
-// round the outline once.
-struct IconShape {
-    std::vector<engine::Vec2> outline;
-    engine::Color color;
-};
 
 // The drawing of an upgrade's icon, later shapes over earlier ones: `ink` fills the main
 // figure, `accent` its highlight.

@@ -1,5 +1,8 @@
 #include "platform/render/animator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -10,6 +13,8 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<const AnimatorContr
     _values.clear();
     _names.clear();
     _current = AnimatorStateInfo();
+    _state = nullptr;
+    _targets.clear();
     if (!_controller) {
         return;
     }
@@ -45,6 +50,37 @@ void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     _current.loop = state.loop;
     _current.speed = state.speed;
     _current.normalizedTime = normalizedTime;
+    // Only a controller's own states carry tracks; names played without one show nothing.
+    _state =
+        _controller && _controller->FindState(_current.shortNameHash) == &state ? &state : nullptr;
+    _targets.clear();
+    if (_state) {
+        for (const PropertyTrack& track : _state->tracks) {
+            _targets.emplace_back(FindTrackTarget(*gameObject(), track.path));
+            if (!_targets.back()) {
+                log::Warning("ANIMATOR: [" + gameObject()->name() + "] state " + state.name +
+                             " animates " + track.path + ", which is not there");
+            }
+        }
+    }
+    ShowPose();
+}
+
+void Animator::ShowPose() {
+    if (!_state || _state->tracks.empty()) {
+        return;
+    }
+    float seconds = _current.normalizedTime * _current.length;
+    if (_current.loop && _current.length > 0) {
+        seconds = std::fmod(seconds, _current.length);
+    } else {
+        seconds = std::min(seconds, _current.length);
+    }
+    for (std::size_t i = 0; i < _state->tracks.size(); ++i) {
+        if (GameObject* target = _targets[i].get()) {
+            ApplyTrack(_state->tracks[i], *target, seconds);
+        }
+    }
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -172,7 +208,9 @@ void Animator::Advance(float seconds) {
     if (_current.length > 0) {
         _current.normalizedTime += seconds * speed * _current.speed / _current.length;
     }
-    TryTransition();
+    if (!TryTransition()) {
+        ShowPose();
+    }
 }
 
 bool Animator::Holds(const AnimatorCondition& condition) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs an AnimatorController's states and holds its parameters as the game drives it (play
-// a state, set a trigger, set a float); the pose a state shows is the renderer's business.
+// a state, set a trigger, set a float), and shows the playing state: its property tracks are
+// written into the objects below the animator's whenever time moves or a state is entered.
 
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/object.h"
 #include "platform/render/animator_controller.h"
 
 namespace engine {
@@ -87,9 +89,14 @@ class Animator final : public Component {
     bool Holds(const AnimatorCondition& condition) const;
     bool TryTransition();
     std::string NameOf(int id) const;
+    // Writes the playing state's tracks at its current time.
+    void ShowPose();
 
     std::shared_ptr<const AnimatorController> _controller;
     AnimatorStateInfo _current;
+    // The playing state in the controller, and the objects its tracks move, found on entry.
+    const AnimatorState* _state = nullptr;
+    std::vector<Ref<GameObject>> _targets;
     std::map<int, Value> _values;
     std::map<int, std::string> _names;
 };

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/animation_tracks.h"
+
 namespace engine {
 
 struct AnimatorState {
@@ -13,6 +15,8 @@ struct AnimatorState {
     float length = 1;  // seconds at speed 1
     bool loop = false;
     float speed = 1;
+    // What the state shows while it plays, sampled at its time in seconds.
+    std::vector<PropertyTrack> tracks{};
 };
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };

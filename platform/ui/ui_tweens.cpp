@@ -7,6 +7,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -56,6 +59,24 @@ Tween TweenSizeDelta(RectTransform& rect, Vec2 to, float duration) {
 Tween TweenSize(RectTransform& rect, Vec2 to, float duration) {
     return TweensOf(rect).To([&rect] { return rect.rect().size(); },
                              [&rect](Vec2 s) { rect.SetSize(s); }, to, duration, &rect);
+}
+
+Tween TweenCounter(TextGraphic& text, int from, int to, float duration,
+                   std::function<std::string(int)> format) {
+    if (!format) {
+        format = [](int n) { return std::to_string(n); };
+    }
+    // The count lives with the tween, so the text is written only when the number changes.
+    auto shown = std::make_shared<int>(from);
+    text.set_text(format(from));
+    return TweensOf(text).To([shown] { return *shown; },
+                             [shown, &text, format = std::move(format)](int n) {
+                                 if (n != *shown) {
+                                     *shown = n;
+                                     text.set_text(format(n));
+                                 }
+                             },
+                             to, duration, &text);
 }
 
 Tween TweenColor(Outline& outline, Color to, float duration) {

@@ -2,6 +2,9 @@
 // Tweens of the UI toolkit's values (fill, colour, alpha, anchored position, size, outline),
 // each bound to the component it animates, so it dies with it.
 
+#include <functional>
+#include <string>
+
 #include "platform/math.h"
 #include "platform/tween/tween.h"
 
@@ -12,6 +15,7 @@ class Graphic;
 class Image;
 class Outline;
 class RectTransform;
+class TextGraphic;
 
 Tween TweenFillAmount(Image& image, float to, float duration);
 // The authored colour (images and texts), not a button's tint.
@@ -24,6 +28,11 @@ Tween TweenAnchoredPosition(RectTransform& rect, Vec2 to, float duration);
 Tween TweenSizeDelta(RectTransform& rect, Vec2 to, float duration);
 // The rect's own width and height, whatever its anchors.
 Tween TweenSize(RectTransform& rect, Vec2 to, float duration);
+
+// Counts `from` to `to` in the text over `duration`, writing each whole number it passes
+// through `format` (plain digits without one); the coin flights of the end screens.
+Tween TweenCounter(TextGraphic& text, int from, int to, float duration,
+                   std::function<std::string(int)> format = {});
 
 Tween TweenColor(Outline& outline, Color to, float duration);
 Tween TweenFade(Outline& outline, float alpha, float duration);

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "tween/tween_fixture.h"
 
@@ -140,3 +141,26 @@ TEST_F(UiTweensTest, TweensDieWithTheComponentTheyAnimate) {
     EXPECT_EQ(Take(), (tween_test::Lines{"group", "image", "image"}));
     EXPECT_EQ(tweens.activeCount(), 1);
 }
+
+namespace {
+
+// A counter climbs through whole numbers in its format, ends on the exact total, and copes
+// with totals near the top of the money's range.
+TEST_F(UiTweensTest, ACounterWritesWholeNumbersIntoItsText) {
+    auto* text =
+        game.CreateObjectWith<engine::RectTransform>("count")->AddComponent<engine::Text>();
+    TweenCounter(*text, 0, 100, 1, [](int n) {
+        return "$" + std::to_string(n);
+    }).SetEase(Ease::Linear);
+    EXPECT_EQ(text->text(), "$0") << "the start is shown at once";
+    Frames(30, 1.0f / 60);
+    EXPECT_EQ(text->text(), "$50");
+    Frames(40, 1.0f / 60);
+    EXPECT_EQ(text->text(), "$100");
+
+    TweenCounter(*text, 2'000'000'000, 2'147'483'647, 1).SetEase(Ease::Linear);
+    Frames(70, 1.0f / 60);
+    EXPECT_EQ(text->text(), "2147483647");
+}
+
+}  // namespace

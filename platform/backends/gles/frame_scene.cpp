@@ -13,6 +13,7 @@ namespace engine::gles {
 void FrameScene::Collect(Engine& engine) {
     _renderers.clear();
     _particles.clear();
+    _uiParticles.clear();
     _graphics.clear();
     _rootCanvases.clear();
     _sequence = 0;
@@ -54,7 +55,11 @@ void FrameScene::Walk(GameObject& object, const Mat4& parentWorld, UiContext ui)
         if (auto* renderer = dynamic_cast<Renderer*>(c)) {
             _renderers.push_back({renderer, world, object.layer()});
         } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
-            _particles.push_back({system, world, object.layer()});
+            if (!ui.inside) {
+                _particles.push_back({system, world, object.layer()});
+            } else if (!ui.hidden) {
+                _uiParticles.push_back({system, world, object.layer()});
+            }
         } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
             if (ui.inside && !ui.hidden) {
                 _graphics.push_back({graphic, world, ui.order, _sequence++});

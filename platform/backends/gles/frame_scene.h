@@ -1,7 +1,8 @@
 #pragma once
 // One walk over the loaded scenes per frame, collecting what is drawn: enabled renderers and
-// particle systems on active objects with their world matrices, and the UI graphics below
-// enabled canvases in drawing order (canvas sorting order, then hierarchy order).
+// particle systems on active objects with their world matrices, and the UI graphics and
+// particle systems below enabled canvases in drawing order (canvas sorting order, then
+// hierarchy order).
 
 #include <vector>
 
@@ -43,6 +44,8 @@ class FrameScene {
 
     const std::vector<DrawnRenderer>& renderers() const { return _renderers; }
     const std::vector<DrawnParticles>& particles() const { return _particles; }
+    // Particle systems below enabled canvases, in hierarchy order: drawn over the UI.
+    const std::vector<DrawnParticles>& uiParticles() const { return _uiParticles; }
     // Sorted for drawing.
     const std::vector<DrawnGraphic>& graphics() const { return _graphics; }
     const std::vector<Canvas*>& rootCanvases() const { return _rootCanvases; }
@@ -57,6 +60,7 @@ class FrameScene {
 
     std::vector<DrawnRenderer> _renderers;
     std::vector<DrawnParticles> _particles;
+    std::vector<DrawnParticles> _uiParticles;
     std::vector<DrawnGraphic> _graphics;
     std::vector<Canvas*> _rootCanvases;
     int _sequence = 0;

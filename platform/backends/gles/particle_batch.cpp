@@ -1,6 +1,7 @@
 #include "platform/backends/gles/particle_batch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/backends/gles/shaders.h"
 #include "platform/render/camera.h"
@@ -65,7 +66,40 @@ void ParticleBatch::Draw(const Camera& camera, const Mat4& viewProjection,
     }
     std::sort(_billboards.begin(), _billboards.end(),
               [](const Billboard& a, const Billboard& b) { return a.depth > b.depth; });
-    Vec3 right = camera.transform()->right(), up = camera.transform()->up();
+    Flush(viewProjection, camera.transform()->right(), camera.transform()->up(), true, stats);
+}
+
+void ParticleBatch::DrawOverUi(int width, int height, const std::vector<DrawnParticles>& systems,
+                               FrameStats& stats) {
+    _billboards.clear();
+    for (const DrawnParticles& drawn : systems) {
+        bool local = drawn.system->main.simulationSpace == ParticleSimulationSpace::Local;
+        // Sizes are in the canvas's units, like the positions: scale them with the matrix.
+        Vec3 axis = drawn.toWorld.MultiplyVector({1, 0, 0});
+        float scale = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
+        for (const Particle& p : drawn.system->particles()) {
+            Vec3 at = local ? drawn.toWorld.MultiplyPoint3x4(p.position) : p.position;
+            float left = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
+            Color color = p.color;
+            color.a *= Clamp01(left * 4);
+            _billboards.push_back({at, p.size * scale, color, 0});
+        }
+    }
+    if (_billboards.empty()) {
+        return;
+    }
+    // Screen pixels (origin bottom left) to clip space.
+    Mat4 toClip = Mat4::Identity();
+    toClip.m[0][0] = 2.0f / static_cast<float>(width);
+    toClip.m[1][1] = 2.0f / static_cast<float>(height);
+    toClip.m[2][2] = 0;  // flat: how far a particle strayed in depth must not clip it
+    toClip.m[3][0] = -1;
+    toClip.m[3][1] = -1;
+    Flush(toClip, {1, 0, 0}, {0, 1, 0}, false, stats);
+}
+
+void ParticleBatch::Flush(const Mat4& viewProjection, Vec3 right, Vec3 up, bool depthTested,
+                          FrameStats& stats) {
     _vertexData.clear();
     const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (const Billboard& b : _billboards) {
@@ -98,6 +132,9 @@ void ParticleBatch::Draw(const Camera& camera, const Mat4& viewProjection,
     _program.Use();
     glUniformMatrix4fv(_program.Uniform("u_viewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);
     glDisable(GL_CULL_FACE);
+    if (!depthTested) {
+        glDisable(GL_DEPTH_TEST);
+    }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -107,6 +144,9 @@ void ParticleBatch::Draw(const Camera& camera, const Mat4& viewProjection,
     stats.drawCalls += 1;
     stats.triangles += static_cast<int>(quads * 2);
     stats.particles += static_cast<int>(quads);
+    if (!depthTested) {
+        glEnable(GL_DEPTH_TEST);
+    }
 }
 
 }  // namespace engine::gles

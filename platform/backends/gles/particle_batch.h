@@ -1,6 +1,8 @@
 #pragma once
 // Particles as camera-facing soft dots: every system a camera sees goes into one buffer, sorted
-// far to near, and is drawn in one call over the opaque world.
+// far to near, and is drawn in one call over the opaque world. The UI's particles (confetti,
+// sparkles) are the same dots drawn flat over the finished UI, in screen pixels, fading out
+// over the last part of their lives.
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +27,8 @@ class ParticleBatch {
     bool Initialise();
     void Draw(const Camera& camera, const Mat4& viewProjection,
               const std::vector<DrawnParticles>& systems, FrameStats& stats);
+    void DrawOverUi(int width, int height, const std::vector<DrawnParticles>& systems,
+                    FrameStats& stats);
 
   private:
     struct Vertex {
@@ -38,6 +42,10 @@ class ParticleBatch {
         Color color;
         float depth;
     };
+
+    // Sends the billboards, facing along `right` and `up`, as one call.
+    void Flush(const Mat4& viewProjection, Vec3 right, Vec3 up, bool depthTested,
+               FrameStats& stats);
 
     ShaderProgram _program;
     GLuint _vao = 0, _vertices = 0, _indices = 0;

@@ -17,7 +17,7 @@ Renderer::Renderer() : _world(_textures, _meshes), _ui(_textures) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::Initialise() {
-    return _world.Initialise() && _ui.Initialise();
+    return _world.Initialise() && _ui.Initialise() && _uiParticles.Initialise();
 }
 
 void Renderer::DrawCameras(Engine& engine, GLuint framebuffer, int width, int height) {
@@ -70,6 +70,7 @@ void Renderer::Render(Engine& engine, GLuint framebuffer, int width, int height)
     _scene.Collect(engine);
     DrawCameras(engine, framebuffer, width, height);
     _ui.Draw(_scene, width, height, _stats);
+    _uiParticles.DrawOverUi(width, height, _scene.uiParticles(), _stats);
     _stats.uploads = _textures.uploadsThisFrame() + _meshes.uploadsThisFrame();
     if (++_framesSinceSweep >= kFramesBetweenSweeps) {
         _framesSinceSweep = 0;

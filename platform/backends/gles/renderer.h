@@ -9,6 +9,7 @@
 #include "platform/backends/gles/frame_stats.h"
 #include "platform/backends/gles/gpu_meshes.h"
 #include "platform/backends/gles/gpu_textures.h"
+#include "platform/backends/gles/particle_batch.h"
 #include "platform/backends/gles/ui_pass.h"
 #include "platform/backends/gles/world_pass.h"
 
@@ -39,6 +40,8 @@ class Renderer {
     GpuMeshes _meshes;
     WorldPass _world;
     UiPass _ui;
+    // Confetti and sparkles of the UI, over everything else.
+    ParticleBatch _uiParticles;
     FrameScene _scene;
     FrameStats _stats;
     int _framesSinceSweep = 0;

@@ -7,6 +7,7 @@
 
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/openal/openal_output.h"
+#include "platform/backends/web/web_safe_area.h"
 #include "platform/log.h"
 
 namespace engine::web {
@@ -70,6 +71,16 @@ void WebBackend::FollowScreenSize() {
     const CanvasSize& size = _canvas->FollowLayout();
     ScreenInfo& screen = _engine->screen();
     if (size.width > 0 && size.height > 0) {
+        // The insets change with the screen's turn, which changes its size: measure them then.
+        if (size.width != screen.width || size.height != screen.height || !_insetsRead) {
+            SafeInsets insets = ReadSafeInsets();
+            auto pixels = [&](double css) { return static_cast<float>(css * size.pixelRatio); };
+            screen.safeLeft = pixels(insets.left);
+            screen.safeRight = pixels(insets.right);
+            screen.safeTop = pixels(insets.top);
+            screen.safeBottom = pixels(insets.bottom);
+            _insetsRead = true;
+        }
         screen.width = size.width;
         screen.height = size.height;
         screen.dpi = kCssDpi * static_cast<float>(size.pixelRatio);

@@ -61,6 +61,7 @@ class WebBackend {
     Engine* _engine = nullptr;
     double _lastFrameMs = 0;
     bool _drawnOnce = false;
+    bool _insetsRead = false;
 };
 
 }  // namespace engine::web
