@@ -9,9 +9,11 @@
 #include "platform/file_io.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/transform_matrix.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -86,7 +88,9 @@ void AddRenderers(engine::Engine& engine, json& objects) {
 void AddGraphics(engine::Engine& engine, json& objects) {
     for (engine::Graphic* graphic : engine.FindObjectsOfType<engine::Graphic>()) {
         auto* rect = dynamic_cast<engine::RectTransform*>(graphic->transform());
-        if (!graphic->isActiveAndEnabled() || !rect) {
+        // A fully faded graphic draws nothing (a praise text between showings), so it has
+        // no place on the screen either.
+        if (!graphic->isActiveAndEnabled() || !rect || graphic->renderedColor().a < 1.0f / 512) {
             continue;
         }
         auto corners = rect->GetWorldCorners();
@@ -102,12 +106,54 @@ void AddGraphics(engine::Engine& engine, json& objects) {
     }
 }
 
+// Where a system's live particles are: their centres' box, in canvas pixels below a canvas,
+// else through the main camera.
+std::optional<json> ParticlesBox(const engine::Camera* camera, const engine::ParticleSystem& system,
+                                 bool overUi) {
+    engine::Mat4 toWorld = engine::LocalToWorldMatrix(*system.transform());
+    bool local = system.main.simulationSpace == engine::ParticleSimulationSpace::Local;
+    float inf = std::numeric_limits<float>::infinity();
+    float minX = inf, minY = inf, maxX = -inf, maxY = -inf;
+    for (const engine::Particle& p : system.particles()) {
+        engine::Vec3 at = local ? toWorld.MultiplyPoint3x4(p.position) : p.position;
+        if (!overUi) {
+            if (!camera) {
+                return std::nullopt;
+            }
+            at = camera->WorldToScreenPoint(at);
+        }
+        minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
+        minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+    }
+    if (system.particles().empty()) {
+        return std::nullopt;
+    }
+    return RectJson(minX, minY, maxX, maxY);
+}
+
+void AddParticles(engine::Engine& engine, json& objects) {
+    const engine::Camera* camera = engine::Camera::main();
+    for (engine::ParticleSystem* system : engine.FindObjectsOfType<engine::ParticleSystem>()) {
+        bool overUi = system->gameObject()->GetComponentInParent<engine::Canvas>() != nullptr;
+        if (!system->isActiveAndEnabled()) {
+            continue;
+        }
+        if (std::optional<json> rect = ParticlesBox(camera, *system, overUi)) {
+            objects.push_back({{"path", PathOf(*system->transform())},
+                               {"kind", overUi ? "ui-particles" : "particles"},
+                               {"count", system->particleCount()},
+                               {"rect", *rect}});
+        }
+    }
+}
+
 }  // namespace
 
 bool WriteScreenRects(engine::Engine& engine, const std::filesystem::path& path) {
     json objects = json::array();
     AddRenderers(engine, objects);
     AddGraphics(engine, objects);
+    AddParticles(engine, objects);
     json document = {{"width", engine.screen().width},
                      {"height", engine.screen().height},
                      {"frame", engine.clock().frameCount},

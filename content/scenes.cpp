@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/scenes/cutting/cutting_scene.h"
+#include "content/scenes/feedback_gallery/feedback_gallery_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/render_check_scene.h"
 #include "content/scenes/sets/set_scenes.h"
@@ -18,6 +19,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kLoaderScene, BuildLoaderScene);
     scenes.Register(kUiGalleryScene, BuildUiGalleryScene);
     sets::RegisterSetScenes(engine::Engine::Current(), scenes);
+    scenes.Register(kFeedbackGalleryScene, BuildFeedbackGalleryScene);
 }
 
 }  // namespace content

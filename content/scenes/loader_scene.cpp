@@ -1,5 +1,6 @@
 #include "content/scenes/loader_scene.h"
 
+#include "content/feedback/feedback_content.h"
 #include "economy/coin_manager.h"
 #include "economy/decimal_money_controller.h"
 #include "feedback/audio_manager.h"
@@ -84,7 +85,9 @@ void BuildLoaderScene(engine::Scene& scene) {
     Manager<Core::VN_Audio_Manager>(scene);
     Manager<Vibration>(scene);
     Manager<Core::VN_Input_InputManager>(scene);
+    feedback::BuildFeedbackManager(scene);
     BuildFader(scene, settings);
+    feedback::BuildFeedbackOverlay(scene);
     Manager<BaseProject::SDK::Ads::VN_Ads_Manager>(scene);
     Manager<BaseProject::SDK::VN_Analytics_Manager>(scene);
     Manager<BaseProject::ABTest::ABTestControl>(scene);

@@ -152,6 +152,9 @@ void Manager::TryAddSoap() {
         .Subsystem<engine::TweenManager>()
         .DelayedCall(Soap::MVSoapController::kAddRiseTime, [this] { Landed(); })
         .SetTarget(this);
+    if (slot.isFull && slot.soapController) {
+        BarAdded.Invoke(slot.soapController->transform()->position());
+    }
 }
 
 bool Manager::CheckMergeOption(std::vector<int>& out) const {
@@ -239,6 +242,7 @@ void Manager::FinishMerge(std::vector<int> set, engine::Vec3 mergePoint) {
     if (!data || !first.soapController) {
         Landed();  // no bar to wait for
     }
+    MergeFinished.Invoke(mergePoint);
 }
 
 void Manager::HandleUpgradeButton() {

@@ -9,6 +9,7 @@
 
 #include "economy/add_manager/soap_slot.h"
 #include "foundation/events/event_listener.h"
+#include "platform/callback_list.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -36,6 +37,11 @@ class MVSoapAddAndMergeManager : public Core::VN_EventSystem_EventListener {
     static constexpr int kMergeCount = 4;
     static constexpr float kCameraBlendTime = 1;
     static constexpr float kThirdSlotMoveTime = 0.5f;
+
+    // A bought bar stood up in its slot, and a merge's new bar rose, at these world points
+    // (rebuilding the table when the scene starts tells neither).
+    inline static engine::CallbackList<engine::Vec3> BarAdded;
+    inline static engine::CallbackList<engine::Vec3> MergeFinished;
 
     std::function<void(bool)> enableDisableAdd;    // may Quantity be bought?
     std::function<void(bool)> enableDisableMerge;  // may Merge be bought?

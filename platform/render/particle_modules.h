@@ -12,6 +12,10 @@ namespace engine {
 
 enum class ParticleSimulationSpace { Local, World };
 
+// What each particle looks like: a soft dot, or one of the shapes drawn by code
+// (particle_sprites.h).
+enum class ParticleSprite { SoftDot, Heart, Star, Sparkle, Confetti };
+
 struct ParticleMainModule {
     float duration = 5;  // seconds of one emission cycle
     bool loop = true;
@@ -19,6 +23,18 @@ struct ParticleMainModule {
     float startSpeed = 5;
     float startSize = 1;
     Color startColor = Color::White();
+    // When not empty, each particle takes one of these instead (a confetti palette).
+    std::vector<Color> startColors;
+    // Each particle's speed is startSpeed times a value between 1 - spread and 1 + spread.
+    float startSpeedSpread = 0;
+    // Degrees: each particle starts turned by a random angle up to this, and spins at a random
+    // rate of up to angularSpeed either way.
+    float startRotation = 0;
+    float angularSpeed = 0;
+    // Over its life a particle's size and alpha go linearly from 1 to these factors.
+    float endSize = 1;
+    float endAlpha = 1;
+    ParticleSprite sprite = ParticleSprite::SoftDot;
     // Times the world's gravity (9.81 down).
     float gravityModifier = 0;
     int maxParticles = 1000;
@@ -58,6 +74,11 @@ struct Particle {
     float lifetime = 1;
     float size = 1;
     Color color;
+    float rotation = 0;  // degrees about the view axis
+    float angularVelocity = 0;
+
+    // How far through its life, 0 to 1.
+    float LifeFraction() const { return lifetime > 0 ? age / lifetime : 1; }
 };
 
 }  // namespace engine

@@ -75,6 +75,8 @@ void ParticleSystem::PlaySelf() {
     _cycleRunning = true;
     _time = 0;
     _rateCarry = 0;
+    // Room for the whole effect up front, so no frame of it allocates.
+    _particles.reserve(static_cast<std::size_t>(std::max(main.maxParticles, 0)));
 }
 
 void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
@@ -87,6 +89,11 @@ void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
 }
 
 void ParticleSystem::Emit(int count) {
+    std::size_t wanted = std::min(_particles.size() + static_cast<std::size_t>(std::max(count, 0)),
+                                  static_cast<std::size_t>(std::max(main.maxParticles, 0)));
+    if (wanted > _particles.capacity()) {
+        _particles.reserve(wanted);
+    }
     for (int i = 0; i < count; ++i) {
         SpawnOne();
     }
@@ -134,6 +141,7 @@ void ParticleSystem::AgeParticles(float dt) {
     for (Particle& p : _particles) {
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
+        p.rotation += p.angularVelocity * dt;
         p.age += dt;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
@@ -167,10 +175,20 @@ void ParticleSystem::SpawnOne() {
         p.position = transform()->TransformPoint(p.position);
         direction = transform()->rotation() * direction;
     }
-    p.velocity = direction * main.startSpeed;
+    float spread = main.startSpeedSpread;
+    float speed = main.startSpeed * (spread != 0 ? _random.Range(1 - spread, 1 + spread) : 1.0f);
+    p.velocity = direction * speed;
     p.lifetime = main.startLifetime;
     p.size = main.startSize;
-    p.color = main.startColor;
+    p.color = main.startColors.empty() ? main.startColor
+                                       : main.startColors[static_cast<std::size_t>(_random.Range(
+                                             0, static_cast<int>(main.startColors.size())))];
+    if (main.startRotation != 0) {
+        p.rotation = _random.Range(0.0f, main.startRotation);
+    }
+    if (main.angularSpeed != 0) {
+        p.angularVelocity = _random.Range(-main.angularSpeed, main.angularSpeed);
+    }
     _particles.push_back(p);
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/feedback/feedback_content.h"
 #include "content/geometry/textures.h"
 #include "content/hud/cutting_hud.h"
 #include "content/scenes/cutting/camera_rig.h"
@@ -96,16 +97,20 @@ void BuildCuttingCore(engine::Scene& scene) {
     BuildCameras(scene);
     game->knifeController = BuildKnife(scene, layers);
     game->soapAddAndMergeManager = BuildSlots(scene, layers);
+    feedback::BuildTableFeedback(scene);
 }
 
 void BuildCuttingUi(engine::Scene& scene) {
     BuildHud(scene);
 }
 
+// Alone, without the loader: the long-lived feedback comes along.
 void BuildCuttingScene(engine::Scene& scene) {
+    feedback::BuildFeedbackManager(scene);
     BuildCuttingCore(scene);
     BuildRoom(scene);
     BuildCuttingUi(scene);
+    feedback::BuildFeedbackOverlay(scene);
 }
 
 }  // namespace content

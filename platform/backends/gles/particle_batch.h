@@ -1,8 +1,8 @@
 #pragma once
-// Particles as camera-facing soft dots: every system a camera sees goes into one buffer, sorted
-// far to near, and is drawn in one call over the opaque world. The UI's particles (confetti,
-// sparkles) are the same dots drawn flat over the finished UI, in screen pixels, fading out
-// over the last part of their lives.
+// Particles as camera-facing quads of the code-drawn sprites (soft dots, hearts, stars,
+// sparkles, confetti): every system a camera sees goes into one buffer, sorted far to near,
+// and is drawn in one call over the opaque world. Systems below a canvas are drawn the same
+// way after the UI, flat in screen pixels, so bursts show over the screens.
 
 #include <cstdint>
 #include <vector>
@@ -27,13 +27,15 @@ class ParticleBatch {
     bool Initialise();
     void Draw(const Camera& camera, const Mat4& viewProjection,
               const std::vector<DrawnParticles>& systems, FrameStats& stats);
+    // The systems below canvases, flat over everything drawn so far, in screen pixels; they
+    // also fade out over the last quarter of their lives.
     void DrawOverUi(int width, int height, const std::vector<DrawnParticles>& systems,
                     FrameStats& stats);
 
   private:
     struct Vertex {
         float position[3];
-        float corner[2];
+        float uv[2];
         std::uint8_t color[4];
     };
     struct Billboard {
@@ -41,17 +43,22 @@ class ParticleBatch {
         float size;
         Color color;
         float depth;
+        float rotation;  // degrees
+        float u0, u1;    // the sprite's tile in the atlas
     };
 
-    // Sends the billboards, facing along `right` and `up`, as one call.
-    void Flush(const Mat4& viewProjection, Vec3 right, Vec3 up, bool depthTested,
+    void AddSystem(const DrawnParticles& drawn, Vec3 eye, Vec3 forward, float sizeScale,
+                   bool fadeAtEnd);
+    void Flush(Vec3 right, Vec3 up, const Mat4& viewProjection, bool depthTested,
                FrameStats& stats);
+    void EnsureIndices(std::size_t quads);
 
     ShaderProgram _program;
-    GLuint _vao = 0, _vertices = 0, _indices = 0;
+    GLuint _vao = 0, _vertices = 0, _indices = 0, _atlas = 0;
     std::size_t _indexCapacity = 0;
     std::vector<Billboard> _billboards;
     std::vector<Vertex> _vertexData;
+    std::vector<std::uint32_t> _indexData;
 };
 
 }  // namespace engine::gles

@@ -69,16 +69,17 @@ void main() {
 }
 )";
 
-// A soft round dot: particles come without textures.
+// The particle's sprite tile tints its colour: the atlas holds each shape's coverage.
 const char* const kParticleFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_corner;
 in vec4 v_color;
+uniform sampler2D u_sprites;
 out vec4 o_color;
 void main() {
-    float fade = 1.0 - smoothstep(0.55, 1.0, length(v_corner));
-    if (fade <= 0.0) discard;
-    o_color = vec4(v_color.rgb, v_color.a * fade);
+    float coverage = texture(u_sprites, v_corner).r;
+    if (coverage <= 0.0) discard;
+    o_color = vec4(v_color.rgb, v_color.a * coverage);
 }
 )";
 
