@@ -26,7 +26,9 @@ bool ScreenRects::Load(const std::filesystem::path& path) {
     for (const auto& item : document["objects"]) {
         ScreenObject object;
         object.path = item.at("path").get<std::string>();
-        object.renderer = item.at("kind") == "renderer";
+        object.kind = item.at("kind").get<std::string>();
+        object.renderer = object.kind == "renderer";
+        object.count = item.value("count", 0);
         const auto& r = item.at("rect");
         object.rect = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
         if (item.contains("color")) {

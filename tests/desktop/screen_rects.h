@@ -18,6 +18,8 @@ struct ScreenObject {
     engine::Rect rect;
     engine::Color color;  // graphics only
     std::string text;     // text graphics only
+    std::string kind;     // "renderer", "graphic", "particles" or "ui-particles"
+    int count = 0;        // particle systems only: live particles
 };
 
 class ScreenRects {
