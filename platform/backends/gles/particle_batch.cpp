@@ -1,7 +1,6 @@
 #include "platform/backends/gles/particle_batch.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/backends/gles/shaders.h"
 #include "platform/render/camera.h"
@@ -12,18 +11,7 @@
 namespace engine::gles {
 
 namespace {
-
 constexpr int kSpriteTile = 64;
-constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
-
-std::uint8_t Byte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f);
-}
-
-float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-
 }  // namespace
 
 ParticleBatch::~ParticleBatch() {
@@ -53,36 +41,18 @@ bool ParticleBatch::Initialise() {
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    GLsizei stride = sizeof(Vertex);
+    GLsizei stride = sizeof(ParticleVertex);
     glEnableVertexAttribArray(shaders::kPosition);
     glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+                          reinterpret_cast<const void*>(offsetof(ParticleVertex, position)));
     glEnableVertexAttribArray(shaders::kUv);
     glVertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+                          reinterpret_cast<const void*>(offsetof(ParticleVertex, uv)));
     glEnableVertexAttribArray(shaders::kColor);
     glVertexAttribPointer(shaders::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+                          reinterpret_cast<const void*>(offsetof(ParticleVertex, color)));
     glBindVertexArray(0);
     return true;
-}
-
-void ParticleBatch::AddSystem(const DrawnParticles& drawn, Vec3 eye, Vec3 forward,
-                              float sizeScale, bool fadeAtEnd) {
-    const ParticleMainModule& main = drawn.system->main;
-    bool local = main.simulationSpace == ParticleSimulationSpace::Local;
-    float u0 = ParticleSpriteU0(main.sprite), u1 = ParticleSpriteU1(main.sprite);
-    for (const Particle& p : drawn.system->particles()) {
-        Vec3 at = local ? drawn.toWorld.MultiplyPoint3x4(p.position) : p.position;
-        float life = p.LifeFraction();
-        Color color = p.color;
-        color.a *= Lerp(1, main.endAlpha, life);
-        if (fadeAtEnd) {
-            color.a *= Clamp01((1 - life) * 4);
-        }
-        float size = p.size * sizeScale * Lerp(1, main.endSize, life);
-        _billboards.push_back({at, size, color, Dot(at - eye, forward), p.rotation, u0, u1});
-    }
 }
 
 void ParticleBatch::Draw(const Camera& camera, const Mat4& viewProjection,
@@ -92,11 +62,12 @@ void ParticleBatch::Draw(const Camera& camera, const Mat4& viewProjection,
     Vec3 forward = camera.transform()->forward();
     for (const DrawnParticles& drawn : systems) {
         if (camera.cullingMask & (1 << drawn.layer)) {
-            AddSystem(drawn, eye, forward, 1, false);
+            CollectBillboards(*drawn.system, drawn.toWorld, eye, forward, 1, false, _billboards);
         }
     }
-    std::sort(_billboards.begin(), _billboards.end(),
-              [](const Billboard& a, const Billboard& b) { return a.depth > b.depth; });
+    std::sort(
+        _billboards.begin(), _billboards.end(),
+        [](const ParticleBillboard& a, const ParticleBillboard& b) { return a.depth > b.depth; });
     Flush(camera.transform()->right(), camera.transform()->up(), viewProjection, true, stats);
 }
 
@@ -109,7 +80,8 @@ void ParticleBatch::DrawOverUi(int width, int height, const std::vector<DrawnPar
     for (const DrawnParticles& drawn : systems) {
         // Sizes are in the canvas's units, as the graphics beside them.
         Vec3 axis{drawn.toWorld.m[0][0], drawn.toWorld.m[0][1], drawn.toWorld.m[0][2]};
-        AddSystem(drawn, Vec3::Zero(), Vec3::Forward(), axis.Length(), true);
+        CollectBillboards(*drawn.system, drawn.toWorld, Vec3::Zero(), Vec3::Forward(),
+                          axis.Length(), true, _billboards);
     }
     // Canvas pixels to the screen; flat, so nothing is clipped by depth.
     Mat4 toScreen =
@@ -139,27 +111,13 @@ void ParticleBatch::Flush(Vec3 right, Vec3 up, const Mat4& viewProjection, bool 
     if (_billboards.empty()) {
         return;
     }
-    _vertexData.clear();
-    const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
-    for (const Billboard& b : _billboards) {
-        float half = b.size * 0.5f;
-        float c = std::cos(b.rotation * kDegreesToRadians) * half;
-        float s = std::sin(b.rotation * kDegreesToRadians) * half;
-        std::uint8_t color[4] = {Byte(b.color.r), Byte(b.color.g), Byte(b.color.b),
-                                 Byte(b.color.a)};
-        for (const auto& k : corners) {
-            float x = k[0] * c - k[1] * s, y = k[0] * s + k[1] * c;
-            Vec3 p = b.position + right * x + up * y;
-            float u = k[0] < 0 ? b.u0 : b.u1, v = k[1] < 0 ? 0.0f : 1.0f;
-            _vertexData.push_back(
-                {{p.x, p.y, p.z}, {u, v}, {color[0], color[1], color[2], color[3]}});
-        }
-    }
+    WriteParticleQuads(_billboards, right, up, _vertexData);
     glBindVertexArray(_vao);
     std::size_t quads = _billboards.size();
     EnsureIndices(quads);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexData.size() * sizeof(Vertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(_vertexData.size() * sizeof(ParticleVertex)),
                  _vertexData.data(), GL_STREAM_DRAW);
     _program.Use();
     glUniformMatrix4fv(_program.Uniform("u_viewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);

@@ -10,6 +10,7 @@
 #include "platform/backends/gles/frame_scene.h"
 #include "platform/backends/gles/frame_stats.h"
 #include "platform/backends/gles/shader_program.h"
+#include "platform/render/particle_quads.h"
 
 namespace engine {
 class Camera;
@@ -33,22 +34,6 @@ class ParticleBatch {
                     FrameStats& stats);
 
   private:
-    struct Vertex {
-        float position[3];
-        float uv[2];
-        std::uint8_t color[4];
-    };
-    struct Billboard {
-        Vec3 position;
-        float size;
-        Color color;
-        float depth;
-        float rotation;  // degrees
-        float u0, u1;    // the sprite's tile in the atlas
-    };
-
-    void AddSystem(const DrawnParticles& drawn, Vec3 eye, Vec3 forward, float sizeScale,
-                   bool fadeAtEnd);
     void Flush(Vec3 right, Vec3 up, const Mat4& viewProjection, bool depthTested,
                FrameStats& stats);
     void EnsureIndices(std::size_t quads);
@@ -56,8 +41,8 @@ class ParticleBatch {
     ShaderProgram _program;
     GLuint _vao = 0, _vertices = 0, _indices = 0, _atlas = 0;
     std::size_t _indexCapacity = 0;
-    std::vector<Billboard> _billboards;
-    std::vector<Vertex> _vertexData;
+    std::vector<ParticleBillboard> _billboards;
+    std::vector<ParticleVertex> _vertexData;
     std::vector<std::uint32_t> _indexData;
 };
 
