@@ -16,6 +16,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -43,7 +44,11 @@ RectTransform* Rect(engine::Engine& engine, const char* name, engine::Transform*
     return rt;
 }
 
+// Bold praise over busy pictures: a dark edge keeps it readable over soap and sky alike.
 engine::Text* AddText(RectTransform* rt, float size, engine::Color color) {
+    auto* outline = rt->gameObject()->AddComponent<engine::Outline>();
+    outline->set_effectColor({0.12f, 0.08f, 0.2f, 0.85f});
+    outline->set_effectDistance({4, -4});
     auto* text = rt->gameObject()->AddComponent<engine::Text>();
     text->set_fontSize(size);
     text->set_color(color);
