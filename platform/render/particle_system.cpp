@@ -92,7 +92,8 @@ void ParticleSystem::Emit(int count) {
     std::size_t wanted = std::min(_particles.size() + static_cast<std::size_t>(std::max(count, 0)),
                                   static_cast<std::size_t>(std::max(main.maxParticles, 0)));
     if (wanted > _particles.capacity()) {
-        _particles.reserve(wanted);
+        std::size_t cap = static_cast<std::size_t>(std::max(main.maxParticles, 0));
+        _particles.reserve(std::min(std::max(wanted, _particles.capacity() * 2), cap));
     }
     for (int i = 0; i < count; ++i) {
         SpawnOne();
