@@ -10,8 +10,8 @@
 namespace Core::Events {
 
 MORVANE_TYPED_EVENT(VN_Events_Feedback_FeedbackEvent, "Core.Events",
-                    void(Core::FeedbackSystem::FeedbackType type),
-                    void(Core::FeedbackSystem::FeedbackType type, std::string extra,
-                         float duration));
+                    void(Core::FeedbackSystem::FeedbackType feedbackType, float duration),
+                    void(Core::FeedbackSystem::FeedbackType feedbackType,
+                         std::string additionalString, float duration));
 
 }  // namespace Core::Events

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "feedback/feedback_system/feedback_event.h"
 #include "foundation/events/ad_events.h"
 #include "foundation/events/analytics_events.h"
 #include "foundation/events/camera_events.h"
@@ -70,7 +71,7 @@ TEST(EventCatalogue, EveryEventLogsItsOwnNamespaceAndClass) {
         GameManagement::VN_Events_Game_GameStartedPlayingEvent,
         GameManagement::VN_Events_Game_GamePlayingEndedEvent,
         DefaultNamespace::VN_Events_Player_PlayerWinEvent,
-        DefaultNamespace::VN_Events_Player_PlayerLoseEvent>();
+        DefaultNamespace::VN_Events_Player_PlayerLoseEvent, VN_Events_Feedback_FeedbackEvent>();
 }
 
 TEST(EventCatalogue, EventsOfTheSameFormAreDistinctKeys) {
