@@ -39,7 +39,10 @@ bool FeedbackMoments::inFastRun() const {
 }
 
 engine::Transform* FeedbackMoments::Knife() {
-    if (!_knife) {
+    // A scene walk, so at most once a second while the table has no knife.
+    float now = engine().clock().unscaledTime;
+    if (!_knife && now >= _nextKnifeSearch) {
+        _nextKnifeSearch = now + 1;
         auto* knife = engine().FindObjectOfType<Morvane::Morvane::Knife::MVKnife>();
         _knife = knife ? knife->transform() : nullptr;
     }

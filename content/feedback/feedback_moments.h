@@ -39,6 +39,7 @@ class FeedbackMoments : public engine::Component {
     static constexpr float kNever = -std::numeric_limits<float>::infinity();
     float _lastTap = kNever;
     float _lastCaption = kNever;
+    float _nextKnifeSearch = 0;
     int _run = 0;
     engine::Ref<engine::Transform> _spot;  // where positioned bursts are sent
     engine::Ref<engine::Transform> _knife;
