@@ -65,10 +65,12 @@ void ParticleSystem::PlaySelf() {
         _state = State::Playing;
         return;
     }
-    if (_state == State::Playing) {
+    if (_state == State::Playing && _cycleRunning) {
         return;
     }
-    if (!useAutoRandomSeed) {
+    // A one-shot whose cycle is over but whose particles still fly starts a new cycle, so a
+    // burst played again soon after the last one bursts again.
+    if (!useAutoRandomSeed && _state == State::Stopped) {
         _random.Seed(randomSeed);
     }
     _state = State::Playing;

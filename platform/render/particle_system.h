@@ -26,7 +26,8 @@ class ParticleSystem final : public Component {
     bool useAutoRandomSeed = true;
     std::uint32_t randomSeed = 0;
 
-    // Starts from the beginning when stopped, resumes when paused.
+    // Starts from the beginning when stopped (or when a one-shot's cycle is over while its
+    // particles live on), resumes when paused; a running cycle goes on as it is.
     void Play(bool withChildren = true);
     // Ends emission; the particles already out live on unless cleared.
     void Stop(bool withChildren = true,

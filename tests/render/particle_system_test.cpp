@@ -45,6 +45,20 @@ TEST_F(Sparkles, EmitsAtItsRateAndEndsWhenTheLastParticleDies) {
     EXPECT_FALSE(system->IsAlive());
 }
 
+TEST_F(Sparkles, PlayedAgainAfterItsCycleWhileParticlesLiveItBurstsAgain) {
+    system->emission.rateOverTime = 0;
+    system->main.duration = 0.1f;
+    system->main.startLifetime = 2;
+    system->Play();
+    game.RunFrames(4, kStep);
+    system->Play();  // the cycle is over, the first burst still out
+    game.RunFrames(1, kStep);
+    EXPECT_EQ(system->particleCount(), 20);
+    system->Play();  // within the new cycle: nothing more
+    game.RunFrames(1, kStep);
+    EXPECT_EQ(system->particleCount(), 20);
+}
+
 TEST_F(Sparkles, EmissionSwitchStopsTheStreamButKeepsWhatIsOut) {
     system->main.loop = true;
     system->Play();
