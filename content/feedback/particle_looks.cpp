@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/particle_sprites.h"
 #include "platform/render/particle_system.h"
 #include "platform/resources.h"
 
@@ -11,19 +12,11 @@ namespace {
 
 engine::ParticleSprite SpriteNamed(const engine::AssetReader& reader) {
     std::string name = reader.String("sprite");
-    const std::pair<const char*, engine::ParticleSprite> names[] = {
-        {"dot", engine::ParticleSprite::SoftDot},
-        {"heart", engine::ParticleSprite::Heart},
-        {"star", engine::ParticleSprite::Star},
-        {"sparkle", engine::ParticleSprite::Sparkle},
-        {"confetti", engine::ParticleSprite::Confetti},
-    };
-    for (const auto& [text, sprite] : names) {
-        if (name == text) {
-            return sprite;
-        }
+    std::optional<engine::ParticleSprite> sprite = engine::ParticleSpriteFromName(name);
+    if (!sprite) {
+        reader.Fail("sprite", "'" + name + "' is none of dot, heart, star, sparkle, confetti");
     }
-    reader.Fail("sprite", "'" + name + "' is none of dot, heart, star, sparkle, confetti");
+    return *sprite;
 }
 
 }  // namespace

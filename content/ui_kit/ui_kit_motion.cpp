@@ -13,6 +13,7 @@ void Tune(engine::ParticleSystem& system, const EffectLook& look, engine::Color 
     system.main.startSpeed = look.speed;
     system.main.startSize = look.size;
     system.main.startColor = color;
+    system.main.sprite = look.sprite;
     // Gravity is times 9.81 units a second squared.
     system.main.gravityModifier = look.gravity / 9.81f;
     system.main.playOnAwake = look.loop;

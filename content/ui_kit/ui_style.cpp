@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/geometry/asset_values.h"
+#include "platform/render/particle_sprites.h"
 
 namespace content::kit {
 
@@ -119,6 +120,12 @@ EffectLook ReadEffect(const AssetReader& reader, const UiStyle& style) {
     look.size = reader.Float("size");
     look.gravity = reader.Float("gravity");
     look.radius = reader.Float("radius");
+    std::string sprite = reader.StringOr("sprite", "dot");
+    if (auto named = engine::ParticleSpriteFromName(sprite)) {
+        look.sprite = *named;
+    } else {
+        reader.Fail("sprite", "'" + sprite + "' is none of dot, heart, star, sparkle, confetti");
+    }
     std::vector<AssetReader> colors = reader.Array("colors");
     for (std::size_t i = 0; i < colors.size(); ++i) {
         auto found = style.colors.find(colors[i].AsString());

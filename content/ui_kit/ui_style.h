@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/render/particle_modules.h"
 #include "platform/resources.h"
 
 namespace content::kit {
@@ -65,6 +66,8 @@ struct EffectLook {
     float duration = 1;
     float speed = 0, lifetime = 1, size = 1, gravity = 0, radius = 0;
     std::vector<engine::Color> colors;
+    // "sprite" in the sheet; a soft dot when not given.
+    engine::ParticleSprite sprite = engine::ParticleSprite::SoftDot;
 };
 
 // The inks the code-drawn icons are painted in.

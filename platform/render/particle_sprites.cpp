@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -71,6 +72,20 @@ bool Inside(ParticleSprite sprite, float x, float y) {
 }
 
 }  // namespace
+
+std::optional<ParticleSprite> ParticleSpriteFromName(std::string_view name) {
+    constexpr std::pair<std::string_view, ParticleSprite> kNames[] = {
+        {"dot", ParticleSprite::SoftDot},       {"heart", ParticleSprite::Heart},
+        {"star", ParticleSprite::Star},         {"sparkle", ParticleSprite::Sparkle},
+        {"confetti", ParticleSprite::Confetti},
+    };
+    for (const auto& [text, sprite] : kNames) {
+        if (name == text) {
+            return sprite;
+        }
+    }
+    return std::nullopt;
+}
 
 float ParticleSpriteCoverage(ParticleSprite sprite, float x, float y) {
     if (sprite == ParticleSprite::SoftDot) {

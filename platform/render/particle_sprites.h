@@ -5,6 +5,8 @@
 // tints it.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/particle_modules.h"
@@ -12,6 +14,9 @@
 namespace engine {
 
 inline constexpr int kParticleSpriteCount = 5;
+
+// "dot", "heart", "star", "sparkle" or "confetti", as data names them.
+std::optional<ParticleSprite> ParticleSpriteFromName(std::string_view name);
 
 // Coverage of `sprite` at a point of its tile, x and y from -1 to 1 (y up).
 float ParticleSpriteCoverage(ParticleSprite sprite, float x, float y);
