@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/input/pointer_input.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -26,6 +27,13 @@ class WidgetFixture : public test_support::GameFixture {
         engine::GameObject* object = game->CreateObjectWith<engine::RectTransform>("Canvas");
         object->AddComponent<engine::Canvas>();
         canvas = static_cast<engine::RectTransform*>(object->transform());
+    }
+
+    // The world camera the input manager aims taps with; without one it hears no finger.
+    void MakeMainCamera() {
+        engine::GameObject* camera = game->CreateObject("Main Camera");
+        camera->set_tag(engine::Camera::kMainCameraTag);
+        camera->AddComponent<engine::Camera>();
     }
 
     // An object under `parent` (default: the canvas), centred at `centre` in canvas units from
