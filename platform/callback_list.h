@@ -36,6 +36,17 @@ class CallbackList {
         RemoveFirst(receiver, KeyOf(method));
     }
     void RemoveListener(const void* key) { RemoveFirst(key, {}); }
+    // Whether a callback equal to (receiver, method) is in the list.
+    template <class R>
+    bool Contains(R* receiver, void (R::*method)(Args...)) const {
+        MethodKey key = KeyOf(method);
+        for (const Entry& entry : _entries) {
+            if (entry.receiver == receiver && entry.method == key) {
+                return true;
+            }
+        }
+        return false;
+    }
     void RemoveAllListeners() { _entries.clear(); }
 
     void Invoke(Args... args) const {

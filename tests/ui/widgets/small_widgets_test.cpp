@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/events/ad_events.h"
+#include "ads_desk.h"
 #include "foundation/events/level_events.h"
 #include "input/input_manager.h"
 #include "ui/widgets/level_buttons.h"
@@ -17,35 +17,11 @@
 namespace {
 
 using BaseProject::UI::VN_UIComponenets_LevelTapToStartButton;
-using namespace Core::Events::AdEvents;
 using engine::Vec2;
 
 constexpr Vec2 kOnButton{540, 300};
 
-// Hears the ad requests; grants a rewarded one when told to.
-class AdsDesk : public engine::Component {
-  public:
-    bool grant = true;
-    std::vector<std::string> impressions, rewarded;
-    void OnEnable() override {
-        VN_Events_Ads_ImpressionEvent::Subscribe(this, &AdsDesk::Impression);
-        VN_Events_Ads_ShowAndLoadRewardedVideoEvent::Subscribe(this, &AdsDesk::Rewarded);
-    }
-    void OnDisable() override {
-        VN_Events_Ads_ImpressionEvent::Unsubscribe(this, &AdsDesk::Impression);
-        VN_Events_Ads_ShowAndLoadRewardedVideoEvent::Unsubscribe(this, &AdsDesk::Rewarded);
-    }
-    void Impression(std::string location, int) { impressions.push_back(location); }
-    void Rewarded(std::function<void()> success, std::string location, int, std::function<void()>,
-                  std::function<void()> failed) {
-        rewarded.push_back(location);
-        if (grant && success) {
-            success();
-        } else if (!grant && failed) {
-            failed();
-        }
-    }
-};
+using widget_test::AdsDesk;
 
 class SmallWidgetsTest : public widget_test::WidgetFixture {
   protected:
