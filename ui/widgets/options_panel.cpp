@@ -11,8 +11,9 @@ namespace Core::UISystem {
 
 namespace {
 
+// The switch's button: on the image's object, or the button the image is drawn on.
 engine::Button* ButtonOn(const engine::Ref<engine::Image>& image) {
-    return image ? image->gameObject()->GetComponent<engine::Button>() : nullptr;
+    return image ? image->gameObject()->GetComponentInParent<engine::Button>(true) : nullptr;
 }
 
 void SetActive(const engine::Ref<engine::Button>& button, bool active) {

@@ -25,7 +25,8 @@ class VN_UI_OptionsPanel : public VN_UISystem_UIElement {
     engine::Ref<engine::Button> enterButton, exitButton, allScreenExitButton;
     engine::Ref<engine::Button> privacySettingsButton, privacyPolicyButton, termsOfUseButton;
 
-    // Finds the two switches' buttons and shows the settings.
+    // Finds the two switches' buttons (on each switch image's object or above it, as a
+    // button's icon is) and shows the settings.
     void Awake() override;
     void Start() override;
     void SubscribeEvents() override;

@@ -10,6 +10,7 @@
 #include "input/input_manager.h"
 #include "platform/render/animator.h"
 #include "platform/ui/rich_text.h"
+#include "ui/guides/guide_on_enable.h"
 #include "ui/guides/guide_with_type_ui.h"
 #include "ui/guides/instructions.h"
 #include "widget_fixture.h"
@@ -76,6 +77,17 @@ TEST_F(GuideTest, ATouchOffTheInterfaceEndsTheGuideOnceAndATouchOnItDoesNot) {
     EXPECT_TRUE(guide->handAnimator->IsTriggerSet("Reset"));
     Tap({540, 1200});
     EXPECT_EQ(ended, 1) << "the end action runs once";
+}
+
+TEST_F(GuideTest, AScreenThatOpensShowsItsGestureEachTime) {
+    engine::GameObject* screen = MakeRect("StartScreen");
+    screen->AddComponent<Core::Guides::GuideOnEnable>();
+    EXPECT_TRUE(guide->guideOn);
+    EXPECT_EQ(HandState(), "HandTap");
+    guide->Reset();
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_TRUE(guide->guideOn);
 }
 
 TEST_F(GuideTest, ForbiddenGuidesAndInstructionsShowNothing) {
