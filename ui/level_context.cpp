@@ -1,10 +1,9 @@
 #include "ui/level_context.h"
 
 #include "foundation/progression/progression_helper.h"
-#include "foundation/saves/records/analytics_data.h"
-#include "foundation/saves/user_data_controller.h"
 #include "levelflow/days/days_data_manager.h"
 #include "levelflow/vip/vip_level_data_provider.h"
+#include "sdk/analytics/analytics_data_saver.h"
 
 namespace Core::UISystem {
 
@@ -20,8 +19,7 @@ bool IsVipLevelPlaying() {
 }
 
 int RegularMissionCounter() {
-    return VN_DataControl_UserDataController::ReadData<
-               BaseProject::SDK::VN_Analytics_AnalyticsData>("")
+    return BaseProject::SDK::VN_Analytics_AnalyticsDataSaver::AnalyticsData()
         .regularMission.missionID;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "sdk/ads/show_ads_button.h"
 #include "ui/choose_bar/ichoose_bar.h"
 #include "ui/ui_button.h"
 
@@ -19,7 +20,8 @@ class Outline;
 
 namespace BaseProject::UI {
 
-class VN_UIComponents_ChooseBarButtonBase : public ::Core::UISystem::VN_UIComponents_UIButton {
+class VN_UIComponents_ChooseBarButtonBase : public ::Core::UISystem::VN_UIComponents_UIButton,
+                                            public ::Core::UISystem::VN_UI_IShowAdsButton {
   public:
     // The day (numbered from 1) from which the option is free.
     int unlockAtDay = 1;
@@ -57,7 +59,7 @@ class VN_UIComponents_ChooseBarButtonBase : public ::Core::UISystem::VN_UICompon
     virtual std::string GetEventName() const = 0;
     std::string GetID() const override = 0;
     // Only a locked option that nothing but an advertisement opens.
-    virtual bool CanBehaveRewardedAdsButton();
+    bool CanBehaveRewardedAdsButton() override;
 
     // "<event name><id>" in the preference store: 1 once an advertisement unlocked it.
     std::string UnlockKey() const { return GetEventName() + GetID(); }

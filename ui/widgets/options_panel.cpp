@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "sdk/analytics/analytics_manager.h"
 #include "ui/click_sound.h"
 
 namespace Core::UISystem {
@@ -49,8 +50,28 @@ void VN_UI_OptionsPanel::Start() {
     AppointButtonImages();
 }
 
+// The links reach the analytics manager, which opens the publisher's pages. They are attached
+// with the panel's other listeners (once per enable) and removed with them, so a panel that
+// was switched off and on again still opens its links.
+void VN_UI_OptionsPanel::ListenToLinks(bool on) {
+    using BaseProject::SDK::VN_Analytics_Manager;
+    VN_Analytics_Manager* analytics = VN_Analytics_Manager::Instance();
+    auto link = [&](const engine::Ref<engine::Button>& button,
+                    void (VN_Analytics_Manager::*click)()) {
+        if (on) {
+            Listen(button, analytics, click);
+        } else {
+            StopListening(button, analytics, click);
+        }
+    };
+    link(privacySettingsButton, &VN_Analytics_Manager::PrivacySettingsButtonClick);
+    link(privacyPolicyButton, &VN_Analytics_Manager::PrivacyPolicyButtonClick);
+    link(termsOfUseButton, &VN_Analytics_Manager::TermsOfUseButtonClick);
+}
+
 void VN_UI_OptionsPanel::SubscribeEvents() {
     VN_UISystem_UIElement::SubscribeEvents();
+    ListenToLinks(true);
     Listen(_soundsButton, this, &VN_UI_OptionsPanel::UIButton_Sound);
     Listen(_vibrationsButton, this, &VN_UI_OptionsPanel::UIButton_Vibration);
     Listen(exitButton, this, &VN_UI_OptionsPanel::OnClick);
@@ -65,6 +86,7 @@ void VN_UI_OptionsPanel::UnsubscribeEvents() {
     StopListening(exitButton, this, &VN_UI_OptionsPanel::OnClick);
     StopListening(allScreenExitButton, this, &VN_UI_OptionsPanel::OnClick);
     StopListening(enterButton, this, &VN_UI_OptionsPanel::OnClick);
+    ListenToLinks(false);
 }
 
 void VN_UI_OptionsPanel::AppointButtonImages() {

@@ -1,6 +1,7 @@
 #pragma once
 // The options panel: a gear opens it; it holds the sound and vibration switches (kept in the
-// player's settings record) and the privacy-policy and terms-of-use links.
+// player's settings record) and the privacy-policy and terms-of-use links, which open the
+// publisher's pages through the analytics manager.
 
 #include <memory>
 
@@ -45,6 +46,8 @@ class VN_UI_OptionsPanel : public VN_UISystem_UIElement {
     void ButtonSound();
 
   private:
+    void ListenToLinks(bool on);
+
     engine::Ref<engine::Button> _soundsButton, _vibrationsButton;
 };
 

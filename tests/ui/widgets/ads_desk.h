@@ -19,6 +19,8 @@ class AdsDesk : public engine::Component {
 
     bool grant = true;
     std::vector<std::string> impressions, rewarded, interstitials;
+    // The level numbers the impressions and rewarded requests carried.
+    std::vector<int> levels;
     std::function<void()> interstitialEnd;
 
     void OnEnable() override {
@@ -41,10 +43,14 @@ class AdsDesk : public engine::Component {
     }
 
   private:
-    void OnImpression(std::string location, int) { impressions.push_back(location); }
-    void OnRewarded(std::function<void()> success, std::string location, int,
+    void OnImpression(std::string location, int level) {
+        impressions.push_back(location);
+        levels.push_back(level);
+    }
+    void OnRewarded(std::function<void()> success, std::string location, int level,
                     std::function<void()> before, std::function<void()> failed) {
         rewarded.push_back(location);
+        levels.push_back(level);
         if (before) {
             before();
         }

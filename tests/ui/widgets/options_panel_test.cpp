@@ -7,6 +7,8 @@
 #include "feedback/vibration.h"
 #include "foundation/saves/settings_save_helper.h"
 #include "platform/ui/sprite.h"
+#include "platform/url_opener.h"
+#include "sdk/analytics/publisher_links.h"
 #include "ui/click_sound.h"
 #include "ui/widgets/options_panel.h"
 #include "widget_fixture.h"
@@ -105,6 +107,18 @@ TEST_F(OptionsPanelTest, ThePanelShowsOnlyThePolicyAndTermsLinksAndClosesFromBeh
     Tap(kGear);
     Tap(kExit);
     EXPECT_FALSE(options->panel->activeSelf());
+}
+
+TEST_F(OptionsPanelTest, TheLinksOpenThePublishersPagesOncePerTapAfterTheScreenCameBack) {
+    auto& opener = dynamic_cast<engine::RecordingUrlOpener&>(*game->services().urlOpener);
+    options->gameObject()->SetActive(false);
+    options->gameObject()->SetActive(true);
+    Tap(kGear);
+    Tap(kPolicy);
+    Tap(kTerms);
+    EXPECT_EQ(opener.opened,
+              (std::vector<std::string>{std::string(BaseProject::SDK::kPrivacyPolicyUrl),
+                                        std::string(BaseProject::SDK::kTermsOfUseUrl)}));
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "ads_desk.h"
 #include "foundation/events/level_events.h"
 #include "input/input_manager.h"
+#include "sdk/analytics/analytics_data_saver.h"
 #include "ui/widgets/level_buttons.h"
 #include "ui/widgets/level_tap_to_start_button.h"
+#include "ui/widgets/rate_us_button.h"
 #include "ui/widgets/small_widgets.h"
 #include "widget_fixture.h"
 
@@ -57,6 +59,7 @@ TEST_F(SmallWidgetsTest, APlainTapToStartStartsAtOnce) {
 }
 
 TEST_F(SmallWidgetsTest, ARewardedTapToStartShowsItsImpressionPerEnableAndStartsOnlyOnSuccess) {
+    BaseProject::SDK::VN_Analytics_AnalyticsDataSaver::AnalyticsData().regularMission.missionID = 7;
     auto* button = MakeWidgetButton<VN_UIComponenets_LevelTapToStartButton>(
         [](VN_UIComponenets_LevelTapToStartButton& b) {
             b.isRv = true;
@@ -73,6 +76,7 @@ TEST_F(SmallWidgetsTest, ARewardedTapToStartShowsItsImpressionPerEnableAndStarts
     Tap(kOnButton);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(desk->rewarded.size(), 2u);
+    EXPECT_EQ(desk->levels, (std::vector<int>{7, 7, 7, 7})) << "the regular mission counter";
 }
 
 // Counts the requests for the current progression's level.
@@ -95,6 +99,14 @@ TEST_F(SmallWidgetsTest, TheReloadButtonsAskForTheCurrentProgression) {
     level->SendLoadNextLevelEvent();
     level->SendRestartLevelEvent();
     EXPECT_EQ(loads->asked, 3);
+}
+
+TEST_F(SmallWidgetsTest, TheRateUsButtonGoesAfterOneTap) {
+    auto* rateUs = MakeWidgetButton<Core::UISystem::VN_UI_RateUsButton>();
+    engine::Ref<engine::GameObject> object(rateUs->gameObject());
+    Tap(kOnButton);
+    game->Step(kFrame);
+    EXPECT_FALSE(object);
 }
 
 TEST_F(SmallWidgetsTest, DeactivateOnClickGoesAtATapOnTheWorldOnly) {
