@@ -25,9 +25,12 @@ void VN_Guide_GuideWithTypeUI::SetUpInstance() {
     CanShowGuide = true;
 }
 
+// A duplicate, on its way out, hears nothing.
 void VN_Guide_GuideWithTypeUI::OnEnable() {
     VN_Patterns_SingletonMono::OnEnable();
-    SubscribeEvents();
+    if (!IsDuplicate()) {
+        SubscribeEvents();
+    }
 }
 
 void VN_Guide_GuideWithTypeUI::OnDisable() {
