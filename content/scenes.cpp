@@ -18,6 +18,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kCuttingScene, BuildCuttingScene);
     scenes.Register(kLoaderScene, BuildLoaderScene);
     scenes.Register(kUiGalleryScene, BuildUiGalleryScene);
+    scenes.Register(kWidgetGalleryScene, BuildWidgetGalleryScene);
     sets::RegisterSetScenes(engine::Engine::Current(), scenes);
     scenes.Register(kFeedbackGalleryScene, BuildFeedbackGalleryScene);
 }

@@ -19,8 +19,9 @@ std::string UpperCase(std::string_view text) {
 }
 }  // namespace
 
+// An instruction asked for before the first frame keeps showing.
 void VN_Guide_Instructions::Start() {
-    if (TextBox) {
+    if (TextBox && !OnObject) {
         TextBox->gameObject()->SetActive(false);
     }
 }

@@ -25,7 +25,7 @@ class VN_Guide_Instructions : public engine::Component {
     // The text box while an instruction shows; empty otherwise.
     engine::Ref<engine::GameObject> OnObject;
 
-    // The text box starts hidden.
+    // The text box starts hidden, unless an instruction already shows.
     void Start() override;
     // Shows the line for `duration` unscaled seconds; a new line replaces one still showing
     // (whose action is then not run) and gets its whole time.

@@ -18,6 +18,8 @@ struct GallerySection {
 };
 
 std::vector<GallerySection> GallerySections();
+// The game's widgets, on their own page.
+std::vector<GallerySection> WidgetSections();
 
 // The sections of the kit itself.
 GallerySection PanelsSection();

@@ -56,14 +56,25 @@ void BuildUiGalleryScene(engine::Scene& scene) {
 }
 
 void BuildUiGalleryPage(engine::RectTransform& canvas) {
+    BuildGalleryPage(canvas, "UI KIT", gallery::GallerySections());
+}
+
+void BuildWidgetGalleryScene(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    engine.Subsystem<engine::EventSystem>();
+    BuildGalleryPage(kit::UiKit(engine).Canvas(kWidgetGalleryScene), "WIDGETS",
+                     gallery::WidgetSections());
+}
+
+void BuildGalleryPage(engine::RectTransform& canvas, const std::string& title,
+                      const std::vector<gallery::GallerySection>& sections) {
     kit::UiKit ui(canvas.gameObject()->engine());
     ui.Picture(canvas, "Sky", SkySprite(ui.style().Color("sky"), ui.style().Color("blue")),
                Place::Fill())
         .set_preserveAspect(false);
     engine::RectTransform& safe = ui.SafeArea(canvas);
-    ui.Label(safe, "Title", "title", "UI KIT", Place::Top(kTitle));
+    ui.Label(safe, "Title", "title", title, Place::Top(kTitle));
 
-    std::vector<gallery::GallerySection> sections = gallery::GallerySections();
     float gap = ui.style().Spacing("medium");
     float total = 0;
     for (const gallery::GallerySection& section : sections) {
