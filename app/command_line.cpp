@@ -82,6 +82,7 @@ std::string UsageText() {
            "                     last one to FILE as PNG\n"
            "  --screen-rects FILE  with --screenshot: write the screen rects of the objects\n"
            "                     and UI graphics in the last frame to FILE as JSON\n"
+           "  --size WxH         with --screenshot: the picture's size (default 540x960)\n"
            "  --taps-per-second R  tap the middle of the screen R times a second (up to 30)\n"
            "  --scene NAME       open the scene NAME instead of the game\n"
            "  --data-dir DIR     keep saves and settings in DIR\n"
@@ -120,6 +121,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screen-rects") {
             if (const std::string* v = value("a file name")) {
                 line.screenRects = *v;
+            }
+        } else if (arg == "--size") {
+            if (const std::string* v = value("a size like 390x844")) {
+                std::size_t x = v->find('x');
+                int w = 0, h = 0;
+                if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) ||
+                    !ParseNumber(v->substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+                    line.error = "--size needs a size like 390x844, not '" + *v + "'";
+                } else {
+                    line.screenSize = std::pair{w, h};
+                }
             }
         } else if (arg == "--taps-per-second" && !line.simulate) {
             if (const std::string* v = value("a rate")) {
@@ -185,6 +197,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (!line.error.empty()) {
             break;
         }
+    }
+    if (line.error.empty() && line.screenSize && !line.screenshot) {
+        line.error = "--size needs --screenshot";
     }
     if (line.error.empty() && line.screenRects && !line.screenshot) {
         line.error = "--screen-rects needs --screenshot";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/analytics_report.h"
@@ -27,6 +28,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     // With --screenshot: where the last frame put its objects, as JSON.
     std::optional<std::filesystem::path> screenRects;
+    // With --screenshot: the picture's size in pixels (540 x 960 unless given).
+    std::optional<std::pair<int, int>> screenSize;
     std::optional<float> tapsPerSecond;  // a finger tapping the screen's centre steadily
     std::string scene;                   // the scene to open instead of the first one
     std::optional<std::filesystem::path> dataDir;

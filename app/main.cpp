@@ -73,6 +73,10 @@ int RunDesktop(const app::CommandLine& line) {
     engine::desktop::DesktopOptions desktop;
     desktop.offscreen = line.screenshot.has_value();
     desktop.screenshot = line.screenshot;
+    if (line.screenSize) {
+        desktop.width = line.screenSize->first;
+        desktop.height = line.screenSize->second;
+    }
     auto backend = engine::desktop::DesktopBackend::Create(desktop);
     if (!backend) {
         if (line.screenshot) {

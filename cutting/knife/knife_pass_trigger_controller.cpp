@@ -5,7 +5,8 @@
 namespace Game::Morvane::AddManager {
 
 void KnifePassTriggerController::SetKnifePassTriggers(bool isShort) {
-    Debug::Log(std::string("SetKnifePassTriggers isShort: ") + (isShort ? "True" : "False"));
+    DebugHelper::Log("blue",
+                     std::string("SetKnifePassTriggers isShort: ") + (isShort ? "True" : "False"));
     for (const auto& trigger : _knifeShortPassTriggers) {
         if (trigger) {
             trigger->SetActive(isShort);

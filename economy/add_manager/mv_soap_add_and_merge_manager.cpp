@@ -78,7 +78,7 @@ void Manager::Start() {
     for (int i = 0; i < bars; ++i) {
         AddSoap(soapSlots[static_cast<std::size_t>(i)], DataOfLevel(level), false);
     }
-    SetCameraAndKnifeSettings(true);
+    SetCameraAndKnifeSettings(true, 0);
     RepositionSoaps(true);
 }
 
@@ -255,13 +255,13 @@ void Manager::HandleUpgradeButton() {
     }
 }
 
-void Manager::SetCameraAndKnifeSettings(bool changeCamera) {
+void Manager::SetCameraAndKnifeSettings(bool changeCamera, float blendTime) {
     bool longCut = _activeSoapCount >= 3;
     if (changeCamera) {
         Core::CameraCode code = _activeSoapCount <= 1   ? Core::CameraCode::Main
                                 : _activeSoapCount == 2 ? Core::CameraCode::Dual
                                                         : Core::CameraCode::Quad;
-        Core::VN_CameraSystem_CameraManager::Instance()->ChangeCamera(code, kCameraBlendTime);
+        Core::VN_CameraSystem_CameraManager::Instance()->ChangeCamera(code, blendTime);
     }
     if (auto* knife = _knifeController.get()) {
         knife->SetKnifeDestination(longCut);

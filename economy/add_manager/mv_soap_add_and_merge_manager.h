@@ -70,7 +70,9 @@ class MVSoapAddAndMergeManager : public Core::VN_EventSystem_EventListener {
     void HandleUpgradeButton();
     // An add or a merge is under way: from the purchase until its bar has landed.
     bool changeUnderWay() const { return _changeUnderWay; }
-    void SetCameraAndKnifeSettings(bool changeCamera);
+    // A save read at start-up cuts straight to its framing (blendTime 0): no sweep in from
+    // the one-bar view.
+    void SetCameraAndKnifeSettings(bool changeCamera, float blendTime = kCameraBlendTime);
     void RepositionSoaps(bool fromLoad);
 
     void SubscribeEvents() override;

@@ -89,7 +89,7 @@ void CameraBrain::Apply(const CameraState& state) {
     transform()->set_position(state.position);
     transform()->set_rotation(state.rotation);
     if (Camera* camera = gameObject()->GetComponent<Camera>()) {
-        camera->fieldOfView = state.lens.fieldOfView;
+        camera->fieldOfView = VerticalFieldOfView(state.lens, camera->aspect());
         camera->nearClipPlane = state.lens.nearClipPlane;
         camera->farClipPlane = state.lens.farClipPlane;
     }

@@ -39,7 +39,8 @@ TEST_F(MorvaneBinary, BadArgumentsExitWithStatusTwo) {
     for (const char* arguments :
          {"--frames", "--frames many", "--bogus", "--seed -", "--screenshot", "--taps-per-second 0",
           "--taps-per-second fast", "--taps-per-second nan", "--frames 1e9", "--scene",
-          "--screen-rects r.json --frames 2"}) {
+          "--screen-rects r.json --frames 2", "--screenshot s.png --size 390",
+          "--screenshot s.png --size 0x9", "--size 390x844"}) {
         auto run = RunMorvane(arguments);
         EXPECT_EQ(run.status, 2) << arguments << ": " << run.output;
         EXPECT_FALSE(run.output.empty()) << arguments;

@@ -9,6 +9,7 @@
 #include "cutting/morvane_game_manager.h"
 #include "cutting/soap/mv_knife_pass_the_soap_trigger_controller.h"
 #include "foundation/events/coin_events.h"
+#include "platform/debug.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "soap_rig.h"
@@ -216,6 +217,10 @@ TEST_F(PassTrigger, TheSetsOfTriggersFollowThePath) {
     engine::GameObject* longOne = game->CreateObject("Long");
     triggers->_knifeShortPassTriggers = {shortOne};
     triggers->_knifeLongPassTriggers = {longOne};
+    engine::log::Capture quiet;
+    triggers->SetKnifePassTriggers(true);
+    EXPECT_FALSE(quiet.Contains("SetKnifePassTriggers")) << "a debug trace without --trace";
+    DebugHelper::tracesEnabled = true;
     engine::log::Capture log;
     triggers->SetKnifePassTriggers(true);
     EXPECT_TRUE(shortOne->activeSelf());
@@ -225,6 +230,7 @@ TEST_F(PassTrigger, TheSetsOfTriggersFollowThePath) {
     EXPECT_FALSE(shortOne->activeSelf());
     EXPECT_TRUE(longOne->activeSelf());
     EXPECT_TRUE(log.Contains("SetKnifePassTriggers isShort: False"));
+    DebugHelper::tracesEnabled = false;
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ void BuildCameras(engine::Scene& scene) {
     if (!rig.cameras.empty()) {
         view->transform()->set_position(rig.cameras.front().position);
         view->transform()->set_rotation(rig.cameras.front().rotation);
-        camera->fieldOfView = rig.cameras.front().fieldOfView;
+        camera->fieldOfView =
+            engine::VerticalFieldOfView({rig.cameras.front().fieldOfView, camera->nearClipPlane,
+                                         camera->farClipPlane, rig.fitAspect},
+                                        camera->aspect());
     }
     for (const CameraPlacement& placement : rig.cameras) {
         engine::GameObject* framing =
@@ -30,6 +33,7 @@ void BuildCameras(engine::Scene& scene) {
         framing->transform()->set_rotation(placement.rotation);
         auto* virtualCamera = framing->AddComponent<engine::VirtualCamera>();
         virtualCamera->lens.fieldOfView = placement.fieldOfView;
+        virtualCamera->lens.fitAspect = rig.fitAspect;
         // One bar stands at start-up: that framing is live from the first frame.
         virtualCamera->priority = Core::VN_CameraSystem_CameraController::MinPriority +
                                   (placement.cameraCode == Core::CameraCode::Main ? 1 : 0);

@@ -93,6 +93,7 @@ void ReadAsset(const engine::AssetReader& reader, CameraPlacement& out) {
 
 void ReadAsset(const engine::AssetReader& reader, Cameras& out) {
     out.defaultBlendTime = reader.Float("defaultBlendTime");
+    out.fitAspect = reader.Float("fitAspect");
     out.cameras = reader.ReadList<CameraPlacement>("cameras");
 }
 

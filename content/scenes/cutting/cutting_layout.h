@@ -58,6 +58,9 @@ struct CameraPlacement {
 
 struct Cameras {
     float defaultBlendTime = 1;
+    // The narrowest screen (width over height) whose vertical view is kept; narrower ones
+    // keep this one's horizontal view.
+    float fitAspect = 0;
     std::vector<CameraPlacement> cameras;
 };
 
