@@ -33,6 +33,32 @@ SoundAudioClip ReadEntry(const engine::AssetReader& reader,
     return entry;
 }
 
+CueAudioClips ReadCue(const engine::AssetReader& reader, const engine::SynthClipLibrary& library) {
+    CueAudioClips entry;
+    std::string name = reader.String("cue");
+    std::optional<Cue> cue = CueFromName(name);
+    if (!cue) {
+        reader.Fail("cue", "'" + name + "' is not a cue (Cut, Purchase, Merge)");
+    }
+    entry.cue = *cue;
+    for (const engine::AssetReader& clipName : reader.Array("clips")) {
+        std::shared_ptr<const engine::AudioClip> clip = library.Find(clipName.AsString());
+        if (!clip) {
+            reader.Fail("clips", "no clip is described as '" + clipName.AsString() + "'");
+        }
+        entry.clips.push_back(std::move(clip));
+    }
+    entry.volume = reader.Float("volume");
+    if (entry.volume < 0 || entry.volume > 1) {
+        reader.Fail("volume", "is from 0 to 1");
+    }
+    entry.minInterval = reader.Float("minInterval");
+    if (entry.minInterval < 0) {
+        reader.Fail("minInterval", "must not be negative");
+    }
+    return entry;
+}
+
 }  // namespace
 
 void ReadAsset(const engine::AssetReader& reader, VN_Audio_AudioData& out) {
@@ -60,6 +86,18 @@ void ReadAsset(const engine::AssetReader& reader, VN_Audio_AudioData& out) {
             item.Fail("sound", SoundName(entry.sound) + " is already in the table");
         }
         out.soundAudioClips.push_back(std::move(entry));
+    }
+    out.cueAudioClips.clear();
+    if (reader.Has("cues")) {
+        for (const engine::AssetReader& item : reader.Array("cues")) {
+            CueAudioClips entry = ReadCue(item, library);
+            bool listed = std::any_of(out.cueAudioClips.begin(), out.cueAudioClips.end(),
+                                      [&](const CueAudioClips& e) { return e.cue == entry.cue; });
+            if (listed) {
+                item.Fail("cue", CueName(entry.cue) + " is already in the table");
+            }
+            out.cueAudioClips.push_back(std::move(entry));
+        }
     }
 }
 

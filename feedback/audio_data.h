@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "feedback/cue.h"
 #include "feedback/sound.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/resources.h"
@@ -25,6 +26,8 @@ class VN_Audio_AudioData {
 
     // Each Sound at most once.
     std::vector<SoundAudioClip> soundAudioClips;
+    // The table's own cues ("cues", optional), each at most once.
+    std::vector<CueAudioClips> cueAudioClips;
     // The background channel's volume before its first cross-fade.
     float backgroundStartVolume = 0.05f;
     // Each half of a background change: down to silence, then up to the new volume.

@@ -1,8 +1,10 @@
 #include "feedback/audio_manager.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "foundation/saves/settings_save_helper.h"
+#include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -131,6 +133,32 @@ void VN_Audio_Manager::PlaySound(Sound sound) {
     source->PlayOneShot(GetClip(*entry));
     source->set_volume(entry->volume);
     DebugHelper::Log("green", SoundName(sound) + " sound played!");
+}
+
+void VN_Audio_Manager::PlayCue(Cue cue) {
+    if (!audioDatas) {
+        return;
+    }
+    auto found = std::find_if(audioDatas->cueAudioClips.begin(), audioDatas->cueAudioClips.end(),
+                              [cue](const CueAudioClips& e) { return e.cue == cue; });
+    if (found == audioDatas->cueAudioClips.end() || found->clips.empty()) {
+        return;
+    }
+    float now = engine::Time::unscaledTime();
+    auto last = _cuePlayedAt.find(cue);
+    if (last != _cuePlayedAt.end() && now - last->second < found->minInterval) {
+        return;
+    }
+    _cuePlayedAt[cue] = now;
+    if (!oneShotAudioSource) {
+        oneShotAudioSource = AddChannel(kOneShotPriority, false);
+    }
+    if (engine::AudioSource* source = oneShotAudioSource.get()) {
+        int count = static_cast<int>(found->clips.size());
+        source->PlayOneShot(found->clips[static_cast<std::size_t>(engine::Random::Range(0, count))],
+                            found->volume);
+        DebugHelper::Log("green", CueName(cue) + " cue played!");
+    }
 }
 
 void VN_Audio_Manager::PlaySound(Sound sound, engine::Vec3 position) {

@@ -62,6 +62,9 @@ class VN_Audio_Manager : public VN_Patterns_SingletonMono<VN_Audio_Manager> {
     // One of the entry's clips, uniformly at random; nullptr when it has none.
     std::shared_ptr<const engine::AudioClip> GetClip(const SoundAudioClip& entry) const;
     bool CanPlaySound(Sound /*sound*/) const { return true; }
+    // One of the cue's clips on the effects channel, at the cue's share of its volume; dropped
+    // when the cue played less than its shortest gap ago (real time) or has no entry.
+    void PlayCue(Cue cue);
 
     // The publisher SDK's request to pause (true) or resume (false) the game's music: a
     // pause resets every channel, a resume restarts only the background. Set-up adds it to
@@ -79,6 +82,7 @@ class VN_Audio_Manager : public VN_Patterns_SingletonMono<VN_Audio_Manager> {
     static void ApplyMute();
 
     inline static bool isMute = false;
+    std::map<Cue, float> _cuePlayedAt;         // real time of each cue's last play
     inline static std::uint64_t _muteRun = 0;  // the engine the flag was read for
 };
 

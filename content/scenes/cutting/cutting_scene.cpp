@@ -16,6 +16,7 @@
 #include "cutting/morvane_game_manager.h"
 #include "cutting/morvane_input_handler.h"
 #include "cutting/pool/mv_objects_pool.h"
+#include "cutting/table_sounds.h"
 #include "economy/add_manager/mv_soap_add_and_merge_manager.h"
 #include "platform/engine.h"
 #include "platform/physics/physics_world.h"
@@ -93,6 +94,7 @@ void BuildCuttingCore(engine::Scene& scene) {
     auto* game = managers->AddComponent<Morvane::Morvane::MorvaneGameManager>();
     managers->AddComponent<Core::VN_CameraSystem_CameraManager>();
     managers->AddComponent<Morvane::Morvane::Input::MorvaneInputHandler>();
+    managers->AddComponent<Morvane::Morvane::TableSounds>();
     BuildPool(scene);
     BuildCameras(scene);
     game->knifeController = BuildKnife(scene, layers);
