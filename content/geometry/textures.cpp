@@ -104,6 +104,8 @@ engine::Color ShadeAt(const TextureStyle& style, float u, float v) {
             return SoapSkin(style, u, v);
         case TextureKind::SoapInside:
             return SoapInside(style, u, v);
+        case TextureKind::Tiles:
+            return TileShadeAt(style, u, v);
         case TextureKind::Wood:
             return Wood(style, u, v);
     }
@@ -139,8 +141,10 @@ void ReadAsset(const engine::AssetReader& reader, TextureStyle& out) {
         out.kind = TextureKind::SoapInside;
     } else if (kind == "wood") {
         out.kind = TextureKind::Wood;
+    } else if (kind == "tiles") {
+        out.kind = TextureKind::Tiles;
     } else {
-        reader.Fail("kind", "one of soapSkin, soapInside, wood");
+        reader.Fail("kind", "one of soapSkin, soapInside, wood, tiles");
     }
     out.size = reader.Int("size");
     if (out.size < 4 || out.size > 1024) {

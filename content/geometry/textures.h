@@ -14,7 +14,7 @@
 
 namespace content::geometry {
 
-enum class TextureKind { SoapSkin, SoapInside, Wood };
+enum class TextureKind { SoapSkin, SoapInside, Wood, Tiles };
 
 // One authored texture of "Cutting/Textures"; which fields matter depends on the kind.
 struct TextureStyle {
@@ -39,6 +39,9 @@ std::shared_ptr<engine::Texture> MakeTexture(const TextureStyle& style);
 // The colour at (u, v) of the unit square; u = 1 gives the colour of u = 0, and so for v.
 engine::Color ShadeAt(const TextureStyle& style, float u, float v);
 
+// Glazed wall tiles: `scale` tiles across, grout of `detailColor` a `detailAmount` tenth of a
+// tile wide, each tile's glaze a little lighter or darker by `variation`.
+engine::Color TileShadeAt(const TextureStyle& style, float u, float v);
 // Tileable value noise in [0, 1] with the given lattice cells across the unit square.
 float TileNoise(float u, float v, int periodU, int periodV, std::uint32_t seed);
 inline float TileNoise(float u, float v, int period, std::uint32_t seed) {

@@ -1,4 +1,5 @@
 #include "content/hud/coin_hud.h"
+#include "content/hud/coin_sprite.h"
 
 #include <string>
 
@@ -61,15 +62,15 @@ void ReadLayout(const engine::AssetReader& reader, CoinHudLayout& out) {
 }  // namespace
 
 engine::PrefabPtr CoinIconPrefab() {
+    // One disc for every copy, so the coins in flight share a texture and a draw call.
+    static const std::shared_ptr<const engine::Sprite> disc = FlyingCoinSprite(64);
     static const engine::PrefabPtr prefab =
         engine::MakePrefabWith<engine::RectTransform>("CoinIcon", [](engine::GameObject& root) {
-            const kit::UiStyle& style =
-                root.engine().resources().Load<kit::UiStyle>(kit::UiStyle::kResourceName);
             auto* image = root.AddComponent<engine::Image>();
-            // The counter's coin, painted once and shared by every copy in flight; round
-            // whatever the rect it flies in (the counter's is wide).
-            image->set_sprite(kit::IconSprite(kit::Icon::Coin, style.icons));
+            // Round whatever the rect it flies in: the counter's is wide.
+            image->set_sprite(disc);
             image->set_preserveAspect(true);
+            image->set_color(engine::Color::White());
             image->set_raycastTarget(false);
         });
     return prefab;

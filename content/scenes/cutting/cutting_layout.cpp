@@ -82,6 +82,7 @@ void ReadAsset(const engine::AssetReader& reader, Slots& out) {
     out.thirdSlotMiddlePosition = ReadVec3(reader, "thirdSlotMiddlePosition");
     ReadAsset(reader.Object("passTriggerShort"), out.passTriggerShort);
     ReadAsset(reader.Object("passTriggerLong"), out.passTriggerLong);
+    out.barShadow = ReadVec3(reader, "barShadow");
 }
 
 void ReadAsset(const engine::AssetReader& reader, CameraPlacement& out) {

@@ -47,6 +47,8 @@ struct Slots {
     engine::Vec3 thirdSlotMiddlePosition;
     BoxPlacement passTriggerShort;  // local to the slot
     BoxPlacement passTriggerLong;
+    // The box of a standing bar that casts its shadow: footprint and height from the table.
+    engine::Vec3 barShadow{1, 0.45f, 0.7f};
 };
 
 struct CameraPlacement {

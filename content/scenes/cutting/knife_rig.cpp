@@ -15,6 +15,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shadow_caster.h"
 
 namespace content::cutting_scene {
 
@@ -39,6 +40,11 @@ engine::GameObject* MakeLook(engine::Scene& scene, engine::Transform* parent, co
     object->AddComponent<engine::MeshFilter>()->set_sharedMesh(
         geometry::MakeKnifeLook(shape, look));
     object->AddComponent<engine::MeshRenderer>()->set_sharedMaterials(materials);
+    // The blade's shadow on the bars and the table shows how high it sweeps.
+    auto* shadow = object->AddComponent<engine::ShadowCaster>();
+    shadow->center = {shape.handleLength * 0.5f, 0, 0};
+    shadow->size = {shape.bladeLength + shape.handleLength, shape.bladeThickness * 2,
+                    shape.bladeDepth};
     return object;
 }
 

@@ -5,6 +5,7 @@
 #include "content/geometry/material_styles.h"
 #include "content/geometry/scenery_shapes.h"
 #include "content/geometry/table_meshes.h"
+#include "content/scenes/cutting/room_scenery.h"
 #include "cutting/knife/knife_pass_trigger_controller.h"
 #include "cutting/soap/mv_knife_pass_the_soap_trigger_controller.h"
 #include "cutting/soap/mv_soap_controller.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shadow_caster.h"
 
 namespace content::cutting_scene {
 
@@ -82,6 +84,7 @@ void BuildRoom(engine::Scene& scene, const RoomLook& look) {
                                           geometry::MakePanel(set.floor, set.counter.uvPerUnit),
                                           materials.Make("floor", look.floor));
     AddSolid(*floor, {}, set.floor.size);
+    BuildRoomScenery(scene, room->transform());
     const auto& slots = engine.resources().Load<Slots>("Cutting/Slots");
     auto mark = geometry::MakeSlotMark(set.slotMark);
     auto markMaterial = materials.Make("slotMark");
@@ -112,6 +115,10 @@ MVSoapAddAndMergeManager* BuildSlots(engine::Scene& scene, const Layers& layers)
                             layers.passTriggerLayer));
         triggers->_knifeLongPassTriggers.emplace_back(MakePassTrigger(
             scene, slot->transform(), "PassLong", slots.passTriggerLong, layers.passTriggerLayer));
+        // The standing bar's shadow (an empty slot is switched off, and so is its shadow).
+        auto* shadow = slot->AddComponent<engine::ShadowCaster>();
+        shadow->center = {0, slots.barShadow.y * 0.5f, 0};
+        shadow->size = slots.barShadow;
         // An empty slot is switched off until a bar is made in it.
         slot->SetActive(false);
         SoapSlot entry;

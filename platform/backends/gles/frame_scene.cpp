@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shadow_caster.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 
@@ -16,6 +17,7 @@ void FrameScene::Collect(Engine& engine) {
     _uiParticles.clear();
     _graphics.clear();
     _rootCanvases.clear();
+    _casters.clear();
     _sequence = 0;
     for (Scene* scene : engine.scenes().AllScenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
@@ -60,6 +62,8 @@ void FrameScene::Walk(GameObject& object, const Mat4& parentWorld, UiContext ui)
             } else if (!ui.hidden) {
                 _uiParticles.push_back({system, world, object.layer()});
             }
+        } else if (auto* caster = dynamic_cast<ShadowCaster*>(c)) {
+            AddCaster(*caster, world);
         } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
             if (ui.inside && !ui.hidden) {
                 _graphics.push_back({graphic, world, ui.order, _sequence++});
@@ -69,6 +73,23 @@ void FrameScene::Walk(GameObject& object, const Mat4& parentWorld, UiContext ui)
     for (const auto& child : object.children()) {
         Walk(*child, world, ui);
     }
+}
+
+void FrameScene::AddCaster(const ShadowCaster& caster, const Mat4& world) {
+    if (static_cast<int>(_casters.size()) >= kMaxShadowCasters) {
+        return;
+    }
+    Vec3 half = caster.size * 0.5f;
+    DrawnCaster box{Vec3{1e9f, 1e9f, 1e9f}, Vec3{-1e9f, -1e9f, -1e9f}};
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 local =
+            caster.center + Vec3{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                                 corner & 4 ? half.z : -half.z};
+        Vec3 p = world.MultiplyPoint(local);
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)};
+    }
+    _casters.push_back(box);
 }
 
 }  // namespace engine::gles

@@ -15,6 +15,7 @@ class GameObject;
 class Graphic;
 class ParticleSystem;
 class Renderer;
+class ShadowCaster;
 }  // namespace engine
 
 namespace engine::gles {
@@ -29,6 +30,11 @@ struct DrawnParticles {
     ParticleSystem* system;
     Mat4 toWorld;
     int layer;
+};
+
+// A shadow caster's box in world space (the box around its turned corners).
+struct DrawnCaster {
+    Vec3 min, max;
 };
 
 struct DrawnGraphic {
@@ -49,6 +55,8 @@ class FrameScene {
     // Sorted for drawing.
     const std::vector<DrawnGraphic>& graphics() const { return _graphics; }
     const std::vector<Canvas*>& rootCanvases() const { return _rootCanvases; }
+    // At most kMaxShadowCasters, in hierarchy order.
+    const std::vector<DrawnCaster>& casters() const { return _casters; }
 
   private:
     struct UiContext {
@@ -57,12 +65,14 @@ class FrameScene {
         int order = 0;
     };
     void Walk(GameObject& object, const Mat4& parentWorld, UiContext ui);
+    void AddCaster(const ShadowCaster& caster, const Mat4& world);
 
     std::vector<DrawnRenderer> _renderers;
     std::vector<DrawnParticles> _particles;
     std::vector<DrawnParticles> _uiParticles;
     std::vector<DrawnGraphic> _graphics;
     std::vector<Canvas*> _rootCanvases;
+    std::vector<DrawnCaster> _casters;
     int _sequence = 0;
 };
 

@@ -27,8 +27,12 @@ void main() {
 }
 )";
 
-// Half-Lambert wrap keeps the side away from the light coloured instead of black, squared so
-// the light still models the shape; a thin rim separates objects from the background.
+// Lighting happens in linear light: colours are turned from screen values to light amounts,
+// lit, and turned back, so a half-lit face reads as half as bright. The key light wraps round
+// the side away from it (half-Lambert, squared so it still models the shape), and each shadow
+// caster box takes it away where the way to the light passes through the box, with an edge
+// that softens the further the box is. Soap lets light through its edges and shows a soft
+// sheen; metal shows a sharp highlight and a bright-to-dark sky reflection.
 const char* const kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 v_normal;
@@ -40,18 +44,84 @@ uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform float u_rim;
-uniform float u_lit;
+uniform int u_shading;  // 0 unlit, 1 lit, 2 soap, 3 metal
+uniform vec2 u_shadow;  // strength, softening per unit of distance
+uniform int u_casterCount;
+uniform vec3 u_casters[16];  // min, max of each box
 uniform vec3 u_cameraPosition;
 out vec4 o_color;
+
+vec3 ToLinear(vec3 c) { return c * c * (c * 0.305306 + 0.682171) + c * 0.012523; }
+vec3 ToScreen(vec3 c) {
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    return clamp(0.585122 * s1 + 0.783140 * s2 - 0.368262 * s3, 0.0, 1.0);
+}
+
+// How far a point on the table plane is outside the box's footprint (negative inside).
+float FootprintDistance(vec2 q, vec2 lo, vec2 hi) {
+    vec2 c = (lo + hi) * 0.5, h = (hi - lo) * 0.5;
+    vec2 d = abs(q - c) - h;
+    return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0);
+}
+
+float KeyLightReaching(vec3 p) {
+    float lit = 1.0;
+    for (int i = 0; i < u_casterCount; ++i) {
+        vec3 lo = u_casters[i * 2], hi = u_casters[i * 2 + 1];
+        // Along the way to the light, the stretch at the box's heights.
+        float t1 = (hi.y - p.y) / u_toLight.y;
+        if (t1 <= 0.0) continue;
+        float t0 = max((lo.y - p.y) / u_toLight.y, 0.0);
+        float soft = 0.015 + u_shadow.y * (t0 + t1) * 0.5;
+        vec2 a = p.xz + u_toLight.xz * t0, b = p.xz + u_toLight.xz * t1;
+        // Most points see past every box by far: one test of the stretch's bounds first.
+        vec2 near = max(lo.xz - max(a, b), min(a, b) - hi.xz);
+        if (max(near.x, near.y) > soft) continue;
+        float d = min(FootprintDistance(a, lo.xz, hi.xz),
+                      min(FootprintDistance(b, lo.xz, hi.xz),
+                          FootprintDistance((a + b) * 0.5, lo.xz, hi.xz)));
+        lit = min(lit, smoothstep(-soft, soft, d));
+    }
+    return 1.0 - u_shadow.x * (1.0 - lit);
+}
+
 void main() {
-    vec4 base = texture(u_baseMap, v_uv) * v_color;
+    vec4 texel = texture(u_baseMap, v_uv) * v_color;
+    if (u_shading == 0) {
+        o_color = texel;
+        return;
+    }
+    vec3 base = ToLinear(texel.rgb);
+    vec3 light = ToLinear(u_lightColor), ambient = ToLinear(u_ambient);
     vec3 n = normalize(v_normal);
     n = gl_FrontFacing ? n : -n;
     vec3 toEye = normalize(u_cameraPosition - v_world);
-    float wrap = dot(n, u_toLight) * 0.5 + 0.5;
+    float facing = dot(n, u_toLight);
+    float shadow = u_casterCount > 0 ? KeyLightReaching(v_world + n * 0.02) : 1.0;
+    vec3 halfway = normalize(u_toLight + toEye);
+    float nh = max(dot(n, halfway), 0.0);
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * u_rim;
-    vec3 lit = base.rgb * (u_ambient + u_lightColor * wrap * wrap) + u_lightColor * rim;
-    o_color = vec4(mix(base.rgb, lit, u_lit), base.a);
+    // Light from above fills more than light from below.
+    vec3 fill = ambient * (0.8 + 0.2 * n.y);
+    vec3 lit;
+    if (u_shading == 2) {
+        float wrap = (facing + 0.6) / 1.6;
+        float diffuse = max(wrap, 0.0);
+        float through = 0.25 * pow(max(dot(-toEye, u_toLight), 0.0), 2.0) + 0.12 * (1.0 - diffuse);
+        vec3 glow = base * sqrt(base) * light * through;
+        lit = base * (fill + light * diffuse * shadow) + glow +
+              light * pow(nh, 24.0) * 0.12 * shadow;
+    } else if (u_shading == 3) {
+        float wrap = facing * 0.5 + 0.5;
+        vec3 sky = mix(ambient * 0.6, light * 1.3, smoothstep(-0.2, 0.9, reflect(-toEye, n).y));
+        lit = base * (fill * 0.6 + light * wrap * wrap * 0.5 * shadow) + base * sky * 0.55 +
+              light * pow(nh, 80.0) * 1.4 * shadow;
+    } else {
+        float wrap = facing * 0.5 + 0.5;
+        lit = base * (fill + light * wrap * wrap * shadow) + light * pow(nh, 16.0) * 0.04 * shadow;
+    }
+    lit += light * rim;
+    o_color = vec4(ToScreen(lit), texel.a);
 }
 )";
 

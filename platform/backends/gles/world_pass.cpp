@@ -7,6 +7,7 @@
 #include "platform/render/lighting.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shadow_caster.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
 namespace engine::gles {
@@ -84,8 +85,12 @@ void WorldPass::Gather(const Camera& camera, const FrameScene& scene) {
 WorldPass::BatchKey WorldPass::KeyOf(const Item& item) {
     const Material& material = *item.material;
     bool twoSided = material.HasProperty("_Cull") && material.GetFloat("_Cull") == 0;
-    return {item.mesh, item.range.first, _textures.Get(material.mainTexture()),
-            material.shader() != "Unlit", twoSided,
+    const std::string& shader = material.shader();
+    int shading = shader == "Unlit"   ? kUnlit
+                  : shader == "Soap"  ? kSoap
+                  : shader == "Metal" ? kMetal
+                                      : kLit;
+    return {item.mesh, item.range.first, _textures.Get(material.mainTexture()), shading, twoSided,
             // Meshes wind clockwise seen from outside; a mirroring scale turns them over.
             !twoSided && Determinant3(*item.toWorld) < 0, item.range.count};
 }
@@ -172,7 +177,7 @@ void WorldPass::DrawBatch(const Batch& batch, FrameStats& stats) {
     attribute(shaders::kInstanceColor, 4, 25);
     attribute(shaders::kInstanceUvTransform, 4, 29);
 
-    glUniform1f(_lit.Uniform("u_lit"), key.lit ? 1.0f : 0.0f);
+    glUniform1i(_lit.Uniform("u_shading"), key.shading);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, key.texture);
     if (key.twoSided) {
@@ -188,6 +193,19 @@ void WorldPass::DrawBatch(const Batch& batch, FrameStats& stats) {
     stats.drawCalls += 1;
     stats.triangles += static_cast<int>(key.count / 3) * instances;
     stats.meshes += instances;
+}
+
+void WorldPass::SetCasters(const std::vector<DrawnCaster>& casters) {
+    float boxes[kMaxShadowCasters * 6] = {};
+    auto count = static_cast<GLint>(std::min<std::size_t>(casters.size(), kMaxShadowCasters));
+    for (GLint i = 0; i < count; ++i) {
+        const DrawnCaster& c = casters[static_cast<std::size_t>(i)];
+        float* out = &boxes[i * 6];
+        out[0] = c.min.x, out[1] = c.min.y, out[2] = c.min.z;
+        out[3] = c.max.x, out[4] = c.max.y, out[5] = c.max.z;
+    }
+    glUniform1i(_lit.Uniform("u_casterCount"), count);
+    glUniform3fv(_lit.Uniform("u_casters[0]"), kMaxShadowCasters * 2, boxes);
 }
 
 void WorldPass::Draw(const Camera& camera, const FrameScene& scene, const Lighting& lighting,
@@ -210,6 +228,8 @@ void WorldPass::Draw(const Camera& camera, const FrameScene& scene, const Lighti
     SetColor(_lit.Uniform("u_lightColor"), lighting.lightColor);
     SetColor(_lit.Uniform("u_ambient"), lighting.ambientColor);
     glUniform1f(_lit.Uniform("u_rim"), lighting.rimStrength);
+    glUniform2f(_lit.Uniform("u_shadow"), lighting.shadowStrength, lighting.shadowSoftness);
+    SetCasters(scene.casters());
     Vec3 eye = camera.transform()->position();
     glUniform3f(_lit.Uniform("u_cameraPosition"), eye.x, eye.y, eye.z);
     glUniform1i(_lit.Uniform("u_baseMap"), 0);

@@ -28,6 +28,9 @@ namespace engine::gles {
 
 class WorldPass {
   public:
+    // Shaders by name: "Unlit", "Soap" (creamy, light passing through its edges), "Metal"
+    // (polished, a bright sheen); any other name is plainly lit.
+    enum Shading { kUnlit = 0, kLit = 1, kSoap = 2, kMetal = 3 };
     WorldPass(GpuTextures& textures, GpuMeshes& meshes) : _textures(textures), _meshes(meshes) {}
     ~WorldPass();
     WorldPass(const WorldPass&) = delete;
@@ -52,7 +55,8 @@ class WorldPass {
         const GpuMesh* mesh;
         std::uint32_t first;
         GLuint texture;
-        bool lit, twoSided, mirrored;
+        int shading;  // kUnlit, kLit, kSoap or kMetal of the shader
+        bool twoSided, mirrored;
         std::uint32_t count;  // indices
         bool operator==(const BatchKey&) const = default;
     };
@@ -68,6 +72,7 @@ class WorldPass {
     // neighbours with one key merged.
     void MakeBatches(const std::vector<Item>& items, bool keepOrder, std::vector<Batch>& out);
     void DrawBatch(const Batch& batch, FrameStats& stats);
+    void SetCasters(const std::vector<DrawnCaster>& casters);
 
     GpuTextures& _textures;
     GpuMeshes& _meshes;

@@ -1,0 +1,58 @@
+#pragma once
+// The room behind the table ("Cutting/Room"): its light, a window, a shelf with jars and
+// potted plants, all sizes in world units. One mesh holds every prop, by material: wood
+// (submesh 0), ceramic (1), leaves (2) and the sky through the window (3), so the whole
+// room costs four draw calls however many props an environment authors.
+
+#include <memory>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/render/mesh.h"
+#include "platform/resources.h"
+
+namespace content::geometry {
+
+struct RoomLight {
+    engine::Vec3 direction{0.55f, -0.8f, 0.15f};  // the way the key light travels
+    engine::Color color{1, 0.96f, 0.9f, 1};
+    engine::Color ambient{0.5f, 0.52f, 0.58f, 1};
+    float rim = 0.25f;
+    float shadowStrength = 0.6f;
+    float shadowSoftness = 0.12f;
+};
+
+struct WindowShape {
+    engine::Vec3 center;  // on the wall's face
+    float width = 1.6f, height = 1.1f, frame = 0.08f;
+};
+
+struct ShelfShape {
+    engine::Vec3 center;  // of the board's top face, against the wall
+    float width = 1.8f, depth = 0.3f, thickness = 0.06f;
+};
+
+// A jar on the shelf or a pot on the table; plants grow `leaves` leaves out of their pot.
+struct PotShape {
+    engine::Vec3 base;  // middle of its foot
+    float radius = 0.12f, height = 0.25f;
+    int leaves = 0;
+    float leafLength = 0.45f;
+};
+
+struct RoomProps {
+    RoomLight light;
+    WindowShape window;
+    ShelfShape shelf;
+    std::vector<PotShape> pots;
+};
+
+std::shared_ptr<engine::Mesh> MakeRoomProps(const RoomProps& props);
+
+void ReadAsset(const engine::AssetReader& reader, RoomLight& out);
+void ReadAsset(const engine::AssetReader& reader, PotShape& out);
+void ReadAsset(const engine::AssetReader& reader, RoomProps& out);
+
+inline constexpr const char* kRoomAsset = "Cutting/Room";
+
+}  // namespace content::geometry
