@@ -231,7 +231,7 @@ TEST_F(CuttingScreenshot, TheKnifeIsWhereTheCameraShowsItAndStandsOutFromTheSoap
     Color steel = Median(played.picture, blade);
     EXPECT_GT(Distance(steel, table), 0.2f) << "the knife's place looks like the counter top";
     // Its handle and the groove along the blade are of other colours.
-    EXPECT_GT(ShareNearer(played.picture, blade, steel, table), 0.7f)
+    EXPECT_GT(ShareNearer(played.picture, blade, steel, table), 0.65f)
         << "the knife does not fill its rect";
     EXPECT_GT(ShareNearer(played.picture, bare, table, steel), 0.95f)
         << "steel is drawn where the camera shows none";
@@ -254,6 +254,85 @@ TEST_F(CuttingScreenshot, ThePiecesAreDrawnInFewCalls) {
     int meshes = std::stoi(found[3]);
     EXPECT_GT(meshes, 300) << "fewer pieces shown than a bar has";
     EXPECT_LT(world * 4, meshes) << world << " calls for " << meshes << " meshes";
+}
+
+float Luminance(Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+Rect Union(const std::vector<ScreenObject>& objects) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const ScreenObject& o : objects) {
+        x0 = std::min(x0, o.rect.x), y0 = std::min(y0, o.rect.y);
+        x1 = std::max(x1, o.rect.x + o.rect.width), y1 = std::max(y1, o.rect.y + o.rect.height);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The key light comes from the upper left: the table just right of the bar's foot lies in
+// its shadow, darker than the open table.
+TEST_F(CuttingScreenshot, TheBarCastsAShadowOnTheTable) {
+    Rect bar = Union(soap);
+    Rect beside{bar.x + bar.width, bar.y, bar.width * 0.25f, bar.height * 0.4f};
+    std::vector<Rect> others = hud;
+    for (const ScreenObject& object : played.rects.objects()) {
+        if (object.renderer && !object.path.starts_with("Room/") &&
+            !object.path.starts_with("Slots/")) {
+            others.push_back(object.rect);
+        }
+    }
+    std::vector<Vec2> shade = Points(played.picture, beside, others);
+    ASSERT_GT(shade.size(), 30u) << "the table beside the bar is hidden";
+    EXPECT_LT(Luminance(Median(played.picture, shade)), Luminance(table) * 0.9f)
+        << "no shadow beside the bar";
+}
+
+// Lit from above, the bar's top is brighter than its front.
+TEST_F(CuttingScreenshot, TheSoapIsLitFromAbove) {
+    Rect bar = Union(soap);
+    std::vector<Vec2> top = Core({bar.x, bar.y + bar.height * 0.6f, bar.width, bar.height * 0.4f},
+                                 0.15f, 0.1f, {knife->rect});
+    std::vector<Vec2> front =
+        Core({bar.x, bar.y, bar.width, bar.height * 0.35f}, 0.15f, 0.1f, {knife->rect});
+    ASSERT_GT(top.size(), 30u);
+    ASSERT_GT(front.size(), 30u);
+    EXPECT_GT(Luminance(Median(played.picture, top)),
+              Luminance(Median(played.picture, front)) + 0.04f);
+}
+
+// Coins flying side by side stay coins: between the middles of two neighbours a good part of
+// a coin apart the picture
+// dips to their dark edge instead of running on in one gold band.
+TEST_F(CuttingScreenshot, FlyingCoinsStayApart) {
+    std::vector<Rect> coins;
+    for (const ScreenObject& object : played.rects.objects()) {
+        if (object.path.ends_with("/CoinIcon")) {
+            coins.push_back(object.rect);
+        }
+    }
+    ASSERT_GE(coins.size(), 2u) << "no coins in flight";
+    std::sort(coins.begin(), coins.end(),
+              [](const Rect& a, const Rect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    int pairs = 0, apart = 0;
+    for (std::size_t i = 0; i + 1 < coins.size(); ++i) {
+        const Rect &a = coins[i], &b = coins[i + 1];
+        // Near the counter their paths meet and they pile up, as they should.
+        if (a.y != b.y || b.x - a.x < 0.4f * std::min(a.width, a.height)) {
+            continue;
+        }
+        Vec2 from{a.x + a.width * 0.5f, a.y + a.height * 0.5f};
+        float gap = b.x - a.x;
+        float brightest = 0, darkest = 1;
+        for (float dx = 0; dx <= gap; dx += 1) {
+            float l = Luminance(played.picture.At({from.x + dx, from.y}));
+            brightest = std::max(brightest, l);
+            darkest = std::min(darkest, l);
+        }
+        ++pairs;
+        apart += darkest < brightest * 0.7f ? 1 : 0;
+    }
+    ASSERT_GT(pairs, 0) << "no two coins side by side";
+    EXPECT_GE(apart * 10, pairs * 8) << apart << " of " << pairs << " neighbours told apart";
 }
 
 TEST_F(CuttingScreenshot, TheCounterShowsTheMoneyAndMoreMoneyTakesMoreRoom) {

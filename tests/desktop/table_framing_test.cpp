@@ -48,8 +48,12 @@ TEST(TableFraming, EveryBarAndTheKnifeAreInViewOnPhonesAndTablets) {
         GTEST_SKIP() << why;
     }
     test_support::TempFolder folder;
+    const char* keep = std::getenv("MORVANE_SHOTS_DIR");
     for (int bars = 1; bars <= 4; ++bars) {
         SaveBars(folder.path() / ("bars" + std::to_string(bars)), bars);
+        if (keep) {
+            SaveBars(std::filesystem::path(keep) / ("save-" + std::to_string(bars) + "bars"), bars);
+        }
     }
     for (Screen screen :
          {Screen{390, 844}, Screen{360, 800}, Screen{820, 1180}, Screen{1080, 1920}}) {
@@ -91,7 +95,7 @@ TEST(TableFraming, EveryBarAndTheKnifeAreInViewOnPhonesAndTablets) {
             }
             (void)slots;
             // MORVANE_SHOTS_DIR=DIR keeps each picture there, to look at.
-            if (const char* keep = std::getenv("MORVANE_SHOTS_DIR")) {
+            if (keep) {
                 std::filesystem::copy_file(
                     folder.path() / "shot.png",
                     std::filesystem::path(keep) / (size + "-" + std::to_string(bars) + "bars.png"),

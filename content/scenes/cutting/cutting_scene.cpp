@@ -1,4 +1,5 @@
 #include "content/scenes/cutting/cutting_scene.h"
+#include "content/hud/tap_ripple_hud.h"
 
 #include <stdexcept>
 
@@ -52,7 +53,9 @@ void BuildHud(engine::Scene& scene) {
     engine::GameObject* canvas = engine.CreateObjectWith<engine::RectTransform>("HUD");
     canvas->AddComponent<engine::Canvas>();
     engine.Subsystem<engine::EventSystem>();
-    BuildCuttingHud(engine, *static_cast<engine::RectTransform*>(canvas->transform()));
+    auto* rect = static_cast<engine::RectTransform*>(canvas->transform());
+    BuildCuttingHud(engine, *rect);
+    BuildTapRipples(engine, *rect);
 }
 
 void BuildPool(engine::Scene& scene) {

@@ -8,6 +8,7 @@
 #include "cutting/knife/knife_controller.h"
 #include "cutting/knife/knife_controller_data.h"
 #include "cutting/knife/knife_gfx_selector.h"
+#include "cutting/knife/knife_glow.h"
 #include "cutting/knife/mv_knife.h"
 #include "cutting/knife/mv_knife_data.h"
 #include "platform/engine.h"
@@ -96,6 +97,7 @@ void BuildLooks(engine::Scene& scene, engine::GameObject& knife, KnifeController
         factory.Make(styles.Read<geometry::MaterialStyle>("knifeHandle"))};
 
     engine::GameObject* looks = scene.CreateObject("Looks", knife.transform());
+    looks->AddComponent<Morvane::Morvane::Knife::KnifeGlow>()->steel = materials[0];
     auto* selector = looks->AddComponent<Game::Morvane::Knife::KnifeGfxSelector>();
     selector->knifeTypeType = first;
     selector->knifeGfx =

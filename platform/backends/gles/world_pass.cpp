@@ -38,7 +38,8 @@ WorldPass::~WorldPass() {
 
 bool WorldPass::Initialise() {
     glGenBuffers(1, &_instanceBuffer);
-    return _lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) && _particles.Initialise();
+    return _lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
+           _particles.Initialise() && _merged.Initialise();
 }
 
 void WorldPass::Gather(const Camera& camera, const FrameScene& scene) {
@@ -51,6 +52,7 @@ void WorldPass::Gather(const Camera& camera, const FrameScene& scene) {
             continue;
         }
         const GpuMesh* gpu = nullptr;
+        const Mesh* source = nullptr;  // the renderer keeps it alive through the frame
         if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(drawn.renderer)) {
             if (!skinned->sharedMesh()) {
                 continue;
@@ -59,6 +61,7 @@ void WorldPass::Gather(const Camera& camera, const FrameScene& scene) {
             gpu = &_meshes.Posed(skinned->GetInstanceID(), _posed);
         } else if (std::shared_ptr<Mesh> mesh = drawn.renderer->DrawnMesh()) {
             gpu = &_meshes.Get(mesh);
+            source = mesh.get();
         } else {
             continue;
         }
@@ -71,7 +74,8 @@ void WorldPass::Gather(const Camera& camera, const FrameScene& scene) {
             if (!material || gpu->submeshes[i].count == 0) {
                 continue;
             }
-            Item item{gpu, gpu->submeshes[i], material, &drawn.toWorld, depth};
+            Item item{gpu,    gpu->submeshes[i],  material, &drawn.toWorld, depth,
+                      source, static_cast<int>(i)};
             (IsBlended(*material) ? _blended : _opaque).push_back(item);
         }
     }
@@ -177,6 +181,17 @@ void WorldPass::DrawBatch(const Batch& batch, FrameStats& stats) {
     attribute(shaders::kInstanceColor, 4, 25);
     attribute(shaders::kInstanceUvTransform, 4, 29);
 
+    ApplyKeyState(key);
+    auto instances = static_cast<GLsizei>(batch.end - batch.begin);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(key.count), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(key.first * sizeof(std::uint32_t)),
+                            instances);
+    stats.drawCalls += 1;
+    stats.triangles += static_cast<int>(key.count / 3) * instances;
+    stats.meshes += instances;
+}
+
+void WorldPass::ApplyKeyState(const BatchKey& key) {
     glUniform1i(_lit.Uniform("u_shading"), key.shading);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, key.texture);
@@ -186,13 +201,46 @@ void WorldPass::DrawBatch(const Batch& batch, FrameStats& stats) {
         glEnable(GL_CULL_FACE);
         glFrontFace(key.mirrored ? GL_CCW : GL_CW);
     }
-    auto instances = static_cast<GLsizei>(batch.end - batch.begin);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(key.count), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(key.first * sizeof(std::uint32_t)),
-                            instances);
-    stats.drawCalls += 1;
-    stats.triangles += static_cast<int>(key.count / 3) * instances;
-    stats.meshes += instances;
+}
+
+std::vector<bool> WorldPass::MergeLoneItems() {
+    _merged.Clear();
+    _mergedKeys.clear();
+    std::vector<bool> merged(_opaqueBatches.size(), false);
+    for (std::size_t i = 0; i < _opaque.size(); ++i) {
+        std::size_t b = _order[i];
+        const Batch& batch = _opaqueBatches[b];
+        const Item& item = _opaque[i];
+        if (batch.end - batch.begin > MergedMeshes::kMaxInstances || !item.source ||
+            item.source->vertices().size() > MergedMeshes::kMaxVertices) {
+            continue;
+        }
+        BatchKey key = batch.key;
+        key.mesh = nullptr, key.first = 0, key.count = 0;
+        std::size_t group = 0;
+        while (group < _mergedKeys.size() && !(_mergedKeys[group] == key)) {
+            ++group;
+        }
+        if (group == _mergedKeys.size()) {
+            _mergedKeys.push_back(key);
+        }
+        Vec2 scale = item.material->mainTextureScale(), offset = item.material->mainTextureOffset();
+        const float uv[4] = {scale.x, scale.y, offset.x, offset.y};
+        _merged.Add(static_cast<int>(group), *item.source, item.submesh, *item.toWorld,
+                    item.material->color(), uv);
+        merged[b] = true;
+    }
+    _merged.Upload();
+    return merged;
+}
+
+void WorldPass::DrawMerged(FrameStats& stats) {
+    for (std::size_t group = 0; group < _mergedKeys.size(); ++group) {
+        ApplyKeyState(_mergedKeys[group]);
+        int triangles = _merged.Draw(static_cast<int>(group));
+        stats.drawCalls += 1;
+        stats.triangles += triangles;
+    }
 }
 
 void WorldPass::SetCasters(const std::vector<DrawnCaster>& casters) {
@@ -241,10 +289,17 @@ void WorldPass::Draw(const Camera& camera, const FrameScene& scene, const Lighti
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)),
                  _instances.data(), GL_STREAM_DRAW);
 
+    std::vector<bool> merged = MergeLoneItems();
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glDisable(GL_BLEND);
-    for (const Batch& batch : _opaqueBatches) {
-        DrawBatch(batch, stats);
+    for (std::size_t b = 0; b < _opaqueBatches.size(); ++b) {
+        if (!merged[b]) {
+            DrawBatch(_opaqueBatches[b], stats);
+        } else {
+            stats.meshes += 1;
+        }
     }
+    DrawMerged(stats);
     if (!_blendedBatches.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -14,6 +14,7 @@
 #include "platform/backends/gles/frame_stats.h"
 #include "platform/backends/gles/gpu_meshes.h"
 #include "platform/backends/gles/gpu_textures.h"
+#include "platform/backends/gles/merged_meshes.h"
 #include "platform/backends/gles/particle_batch.h"
 #include "platform/backends/gles/shader_program.h"
 #include "platform/render/mesh.h"
@@ -49,6 +50,8 @@ class WorldPass {
         const Material* material;
         const Mat4* toWorld;
         float depth;
+        const Mesh* source;  // nullptr for posed skinned meshes
+        int submesh;
     };
     // What must be equal for items to share a draw call.
     struct BatchKey {
@@ -72,12 +75,19 @@ class WorldPass {
     // neighbours with one key merged.
     void MakeBatches(const std::vector<Item>& items, bool keepOrder, std::vector<Batch>& out);
     void DrawBatch(const Batch& batch, FrameStats& stats);
+    void ApplyKeyState(const BatchKey& key);
+    // Opaque items of batches of a few small meshes go to _merged; true for each batch
+    // that went.
+    std::vector<bool> MergeLoneItems();
+    void DrawMerged(FrameStats& stats);
     void SetCasters(const std::vector<DrawnCaster>& casters);
 
     GpuTextures& _textures;
     GpuMeshes& _meshes;
     ShaderProgram _lit;
     ParticleBatch _particles;
+    MergedMeshes _merged;
+    std::vector<BatchKey> _mergedKeys;  // per merged group
     Mesh _posed;
     std::vector<Item> _opaque;
     std::vector<Item> _blended;

@@ -1,4 +1,5 @@
 #include "platform/backends/web/web_backend.h"
+#include "platform/backends/web/web_haptics.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -47,6 +48,7 @@ EngineServices WebBackend::MakeServices() {
     _queue = static_cast<PointerEventQueue*>(&queue);
     _pointer = std::make_unique<WebPointer>(*_canvas, *_queue);
     services.extra.Put<AudioOutput>(std::make_unique<openal::OpenAlOutput>());
+    services.extra.Put<Haptics>(std::make_unique<WebHaptics>());
     return services;
 }
 
