@@ -32,8 +32,10 @@ TEST_F(CoinHudTest, ACollectFliesAnIconThatHandsItsCoinsToTheCounterWhichSavesTh
     Vec3 start = camera->WorldToScreenPoint(kCut);
     EXPECT_NEAR(iconRect->screenPosition().x, start.x, 0.01f);
     EXPECT_NEAR(iconRect->screenPosition().y, start.y, 0.01f);
-    EXPECT_NEAR(iconRect->rect().width, hud.counterRect->rect().width / 2, 1e-3f);
-    EXPECT_NEAR(iconRect->rect().height, hud.counterRect->rect().height / 2, 1e-3f);
+    // Sized as the authored share of the counter.
+    float share = hud.collect->iconSizeFactor;
+    EXPECT_NEAR(iconRect->rect().width, hud.counterRect->rect().width * share, 1e-3f);
+    EXPECT_NEAR(iconRect->rect().height, hud.counterRect->rect().height * share, 1e-3f);
 
     Frames(kFlightFrames - 1);
     EXPECT_EQ(FlyingIcons(), 1) << "still on its way";
