@@ -9,7 +9,9 @@
 #include "content/hud/save_notice.h"
 #include "content/hud/upgrade_icons.h"
 #include "content/ui_kit/ui_kit.h"
+#include "economy/morvane_data.h"
 #include "platform/ui/canvas.h"
+#include "ui/button_answers.h"
 
 namespace content {
 
@@ -134,6 +136,12 @@ Morvane::UpgradeButton* MakeButton(kit::UiKit& ui, engine::Transform& row,
     button->button = made.button;
     button->levelText = &text("Level", asset.levelText);
     button->costText = &text("Cost", asset.costText);
+    auto* answers = made.rect->gameObject()->AddComponent<Morvane::Ui::ButtonAnswers>();
+    answers->button = made.button;
+    answers->face = made.face;
+    answers->upgrade = MorvaneDataSo::GetUpgradeDataByType(look.type);
+    // Greyed until the buttons' controller has read the money: no lit flash at start-up.
+    made.button->set_interactable(false);
     return button;
 }
 

@@ -73,6 +73,9 @@ void Button::OnPointerUp(PointerEvent&) {
 
 void Button::OnPointerClick(PointerEvent&) {
     if (!IsInteractable()) {
+        if (isActiveAndEnabled()) {
+            onRefusedClick.Invoke();
+        }
         return;
     }
     onClick.Invoke();

@@ -40,6 +40,9 @@ class Button : public Component,
 
     // Run in order, over a copy, on each click while interactable.
     CallbackList<> onClick;
+    // Run on each click while the button is shown but not interactable (a greyed button
+    // tapped), so it can answer with a refusal instead of nothing.
+    CallbackList<> onRefusedClick;
 
     State currentState() const;
     // Tints the target for the current state if that changed.

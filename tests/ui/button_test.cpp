@@ -104,6 +104,23 @@ TEST(Button, OnlyInteractableUncoveredButtonsAreClicked) {
     }
 }
 
+// A greyed button tapped answers with its refusal listeners (the upgrade buttons shake), and a
+// greyed one that is switched off answers nothing.
+TEST(Button, AGreyedButtonTappedRunsItsRefusalListeners) {
+    ClickFixture ui;
+    int refusals = 0;
+    ui.button->onRefusedClick.AddListener([&] { ++refusals; });
+    ui.Tap(kOnButton);
+    EXPECT_EQ(refusals, 0) << "an interactable button refused";
+    ui.button->set_interactable(false);
+    ui.Tap(kOnButton);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(ui.clicks, 1);
+    ui.button->set_enabled(false);
+    ui.Tap(kOnButton);
+    EXPECT_EQ(refusals, 1);
+}
+
 TEST(Button, TintsItsTargetForEachState) {
     ClickFixture ui;
     engine::ColorSet colors;
