@@ -12,7 +12,7 @@ namespace {
 enum Part { kWood = 0, kCeramic = 1, kLeaves = 2, kSky = 3 };
 
 void Box(MeshBuilder& builder, Vec3 min, Vec3 max, int part, float radius = 0, int segments = 0) {
-    BlockSpec spec;
+    BlockShape spec;
     spec.min = min;
     spec.max = max;
     spec.radius = radius;
@@ -86,18 +86,6 @@ std::shared_ptr<engine::Mesh> MakeRoomProps(const RoomProps& props) {
     return builder.Build("RoomProps");
 }
 
-void ReadAsset(const engine::AssetReader& reader, RoomLight& out) {
-    out.direction = ReadVec3(reader, "direction");
-    out.color = ReadColor(reader, "color");
-    out.ambient = ReadColor(reader, "ambient");
-    out.rim = reader.Float("rim");
-    out.shadowStrength = reader.Float("shadowStrength");
-    out.shadowSoftness = reader.Float("shadowSoftness");
-    if (out.direction.y >= 0) {
-        reader.Fail("direction", "the key light must shine downwards (y below 0)");
-    }
-}
-
 void ReadAsset(const engine::AssetReader& reader, PotShape& out) {
     out.base = ReadVec3(reader, "base");
     out.radius = reader.Float("radius");
@@ -107,7 +95,6 @@ void ReadAsset(const engine::AssetReader& reader, PotShape& out) {
 }
 
 void ReadAsset(const engine::AssetReader& reader, RoomProps& out) {
-    ReadAsset(reader.Object("light"), out.light);
     engine::AssetReader window = reader.Object("window");
     out.window.center = ReadVec3(window, "center");
     out.window.width = window.Float("width");

@@ -1,8 +1,8 @@
 #pragma once
-// The room behind the table ("Cutting/Room"): its light, a window, a shelf with jars and
-// potted plants, all sizes in world units. One mesh holds every prop, by material: wood
-// (submesh 0), ceramic (1), leaves (2) and the sky through the window (3), so the whole
-// room costs four draw calls however many props an environment authors.
+// The room behind the table ("Cutting/Room"): a window, a shelf with jars and potted plants
+// (the light is each environment's own), all sizes in world units. One mesh holds every prop, by
+// material: wood (submesh 0), ceramic (1), leaves (2) and the sky through the window (3), so the
+// whole room costs four draw calls however many props an environment authors.
 
 #include <memory>
 #include <vector>
@@ -12,15 +12,6 @@
 #include "platform/resources.h"
 
 namespace content::geometry {
-
-struct RoomLight {
-    engine::Vec3 direction{0.55f, -0.8f, 0.15f};  // the way the key light travels
-    engine::Color color{1, 0.96f, 0.9f, 1};
-    engine::Color ambient{0.5f, 0.52f, 0.58f, 1};
-    float rim = 0.25f;
-    float shadowStrength = 0.6f;
-    float shadowSoftness = 0.12f;
-};
 
 struct WindowShape {
     engine::Vec3 center;  // on the wall's face
@@ -41,7 +32,6 @@ struct PotShape {
 };
 
 struct RoomProps {
-    RoomLight light;
     WindowShape window;
     ShelfShape shelf;
     std::vector<PotShape> pots;
@@ -49,7 +39,6 @@ struct RoomProps {
 
 std::shared_ptr<engine::Mesh> MakeRoomProps(const RoomProps& props);
 
-void ReadAsset(const engine::AssetReader& reader, RoomLight& out);
 void ReadAsset(const engine::AssetReader& reader, PotShape& out);
 void ReadAsset(const engine::AssetReader& reader, RoomProps& out);
 

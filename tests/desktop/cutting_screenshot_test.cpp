@@ -38,6 +38,8 @@ constexpr int kLoadingFrames = 90;
 constexpr int kPlayedFrames = kLoadingFrames + 240;
 constexpr int kRichFrames = kLoadingFrames + 90;
 constexpr int kRichCoins = 987654;
+// A moment of this play when a slice's coins are in the air.
+constexpr int kCoinsFlyingFrames = kLoadingFrames + 225;
 
 struct Shot {
     testing_support::RunResult run;
@@ -130,10 +132,14 @@ class CuttingScreenshot : public ::testing::Test {
         std::filesystem::create_directories(folder->path() / "played");
         std::filesystem::create_directories(folder->path() / "rich");
         std::filesystem::create_directories(folder->path() / "again");
+        std::filesystem::create_directories(folder->path() / "flying");
         const std::string play =
             "--frames " + std::to_string(kPlayedFrames) + " --taps-per-second 3 --seed 7";
         played = TakeShot(folder->path() / "played", play);
         again = TakeShot(folder->path() / "again", play);
+        flying =
+            TakeShot(folder->path() / "flying", "--frames " + std::to_string(kCoinsFlyingFrames) +
+                                                    " --taps-per-second 3 --seed 7");
         SaveCoins(folder->path() / "rich" / "data", kRichCoins);
         rich = TakeShot(folder->path() / "rich", "--frames " + std::to_string(kRichFrames));
     }
@@ -181,6 +187,7 @@ class CuttingScreenshot : public ::testing::Test {
 
     static inline test_support::TempFolder* folder = nullptr;
     static inline Shot played, rich, again;  // again: the played game once more
+    static inline Shot flying;               // the same game with coins in the air
     const ScreenObject* knife = nullptr;
     std::vector<ScreenObject> soap;  // the renderers of the bars in the slots
     std::vector<Rect> things;        // renderers but the room's
@@ -269,11 +276,12 @@ Rect Union(const std::vector<ScreenObject>& objects) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The key light comes from the upper left: the table just right of the bar's foot lies in
-// its shadow, darker than the open table.
+// The key light comes from the upper left: the table just right of the bar lies in its
+// shadow, darker than the open table.
 TEST_F(CuttingScreenshot, TheBarCastsAShadowOnTheTable) {
     Rect bar = Union(soap);
-    Rect beside{bar.x + bar.width, bar.y, bar.width * 0.25f, bar.height * 0.4f};
+    // It falls right and away from the camera: beside the bar's upper half on screen.
+    Rect beside{bar.x + bar.width, bar.y + bar.height * 0.35f, bar.width * 0.2f, bar.height * 0.5f};
     std::vector<Rect> others = hud;
     for (const ScreenObject& object : played.rects.objects()) {
         if (object.renderer && !object.path.starts_with("Room/") &&
@@ -304,8 +312,9 @@ TEST_F(CuttingScreenshot, TheSoapIsLitFromAbove) {
 // a coin apart the picture
 // dips to their dark edge instead of running on in one gold band.
 TEST_F(CuttingScreenshot, FlyingCoinsStayApart) {
+    ASSERT_TRUE(flying.loaded) << flying.run.output;
     std::vector<Rect> coins;
-    for (const ScreenObject& object : played.rects.objects()) {
+    for (const ScreenObject& object : flying.rects.objects()) {
         if (object.path.ends_with("/CoinIcon")) {
             coins.push_back(object.rect);
         }
@@ -324,7 +333,7 @@ TEST_F(CuttingScreenshot, FlyingCoinsStayApart) {
         float gap = b.x - a.x;
         float brightest = 0, darkest = 1;
         for (float dx = 0; dx <= gap; dx += 1) {
-            float l = Luminance(played.picture.At({from.x + dx, from.y}));
+            float l = Luminance(flying.picture.At({from.x + dx, from.y}));
             brightest = std::max(brightest, l);
             darkest = std::min(darkest, l);
         }

@@ -62,10 +62,11 @@ TEST(TableFraming, EveryBarAndTheKnifeAreInViewOnPhonesAndTablets) {
             SCOPED_TRACE(size + ", " + std::to_string(bars) + " bars");
             std::filesystem::path data = folder.path() / ("bars" + std::to_string(bars));
             std::filesystem::path rects = folder.path() / "rects.json";
-            auto run = test_support::RunUnderXvfb("--frames 75 --size " + size + " --screenshot '" +
-                                                  (folder.path() / "shot.png").string() +
-                                                  "' --screen-rects '" + rects.string() +
-                                                  "' --data-dir '" + data.string() + "'");
+            // The loading screen goes first (90 frames); the bars stand a second later.
+            auto run = test_support::RunUnderXvfb(
+                "--frames 165 --size " + size + " --screenshot '" +
+                (folder.path() / "shot.png").string() + "' --screen-rects '" + rects.string() +
+                "' --data-dir '" + data.string() + "'");
             if (test_support::HadNoGlEs3(run)) {
                 GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here";
             }

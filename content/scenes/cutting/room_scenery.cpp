@@ -3,29 +3,14 @@
 #include "content/geometry/material_styles.h"
 #include "content/geometry/room_props.h"
 #include "platform/engine.h"
-#include "platform/render/lighting.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
 
 namespace content::cutting_scene {
 
-namespace {
-
-void SetLight(engine::Lighting& lighting, const geometry::RoomLight& light) {
-    lighting.direction = light.direction;
-    lighting.lightColor = light.color;
-    lighting.ambientColor = light.ambient;
-    lighting.rimStrength = light.rim;
-    lighting.shadowStrength = light.shadowStrength;
-    lighting.shadowSoftness = light.shadowSoftness;
-}
-
-}  // namespace
-
 void BuildRoomScenery(engine::Scene& scene, engine::Transform* room) {
     engine::Engine& engine = scene.engine();
     const auto& props = engine.resources().Load<geometry::RoomProps>(geometry::kRoomAsset);
-    SetLight(engine.Subsystem<engine::Lighting>(), props.light);
 
     engine::AssetReader styles = engine.resources().Open(geometry::kRoomAsset).Object("materials");
     geometry::MaterialFactory factory(

@@ -1,6 +1,6 @@
 #pragma once
-// The room around the table, from "Cutting/Room": its light (key light, fill, rim, shadows)
-// and the props on and by the tiled wall. An environment varies the room by its data alone.
+// The props of the room around the table, from "Cutting/Room": a window, a shelf, jars and
+// plants by the tiled wall.
 
 namespace engine {
 class Scene;
@@ -9,7 +9,7 @@ class Transform;
 
 namespace content::cutting_scene {
 
-// Sets the engine's light and adds the props under `room`.
+// Adds the props under `room`.
 void BuildRoomScenery(engine::Scene& scene, engine::Transform* room);
 
 }  // namespace content::cutting_scene
