@@ -9,13 +9,13 @@ namespace engine::web {
 
 namespace {
 
-// navigator.vibrate exists only where the browser offers it; 0 stops a running pattern.
+// navigator.vibrate exists only where the browser offers it; 0 stops a running pattern. (The
+// macro spaces out operators such as strict equality, so the check stays a plain truth test.)
 EM_JS(void, morvane_vibrate, (int milliseconds), {
-    if (typeof navigator != = "undefined" && navigator.vibrate) {
-        try {
+    try {
+        if (navigator.vibrate)
             navigator.vibrate(milliseconds);
-        } catch (e) {
-        }
+    } catch (e) {
     }
 });
 
