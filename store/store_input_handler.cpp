@@ -45,16 +45,24 @@ void VN_StoreSystem_StoreInputHandler::OnButtonClicked(const std::string& button
     }
 }
 
+int VN_StoreSystem_StoreInputHandler::SwipeStep(engine::Vec3 totalMovement) {
+    if (totalMovement.Length() <= kSwipeLength) {
+        return 0;
+    }
+    return totalMovement.x > 0 ? -1 : 1;
+}
+
 void VN_StoreSystem_StoreInputHandler::OnTapUp() {
     VN_Input_InputHandlerWithPlane::OnTapUp();
-    const engine::Vec3 moved = TouchTotalMovement();
-    if (moved.Length() <= kSwipeLength) {
-        return;
-    }
-    if (moved.x > 0) {
-        ChangeToLeft();
-    } else {
-        ChangeToRight();
+    switch (SwipeStep(TouchTotalMovement())) {
+        case -1:
+            ChangeToLeft();
+            break;
+        case 1:
+            ChangeToRight();
+            break;
+        default:
+            break;
     }
 }
 

@@ -17,6 +17,10 @@ class VN_StoreSystem_StoreInputHandler : public ::Core::VN_Input_InputHandlerWit
     std::string rightArrowButtonId = "StoreRightArrow";
     std::string leftArrowButtonId = "StoreLeftArrow";
 
+    // -1 (the previous room) for a swipe to the right, +1 (the next) for any other swipe, 0
+    // for a movement no longer than kSwipeLength.
+    static int SwipeStep(engine::Vec3 totalMovement);
+
     void ChangeToLeft();
     void ChangeToRight();
     void OnButtonClicked(const std::string& buttonID);
