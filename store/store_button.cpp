@@ -1,6 +1,7 @@
 #include "store/store_button.h"
 
 #include "economy/coin_manager.h"
+#include "economy/money_text.h"
 #include "foundation/events/ad_events.h"
 #include "foundation/saves/save_group.h"
 #include "sdk/analytics/analytics_data_saver.h"
@@ -68,7 +69,8 @@ void StoreButton::ShowOffer(const VN_StoreSystem_UpgradeItemMetadata& offered) {
         picture->set_sprite(iconForName(offered.icon));
     }
     if (engine::Text* price = coinText.get()) {
-        price->set_text(std::to_string(offered.coin));
+        // The game's one money text ("$950", "$12.5k"), so a price reads as on every other button.
+        price->set_text(::Core::Money::PlainText(offered.coin));
     }
     if (IsFull()) {
         ShowFull();

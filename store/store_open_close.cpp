@@ -1,5 +1,6 @@
 #include "store/store_open_close.h"
 
+#include "foundation/events/coin_events.h"
 #include "foundation/events/level_events.h"
 #include "store/store_upgrade_manager.h"
 
@@ -126,9 +127,26 @@ void StoreOpener::Start() {
     if (!animator) {
         animator = engine::Ref<engine::Animator>(gameObject()->GetComponent<engine::Animator>());
     }
+    Refresh();
+}
+
+void StoreOpener::Refresh() {
+    _inviting = checkIfWeCanBuySomethingFromTheStore();
     if (engine::Animator* attention = animator.get()) {
-        attention->set_enabled(checkIfWeCanBuySomethingFromTheStore());
+        attention->set_enabled(_inviting);
     }
+    SetAll(attentionItems, _inviting);
+}
+
+void StoreOpener::SubscribeEvents() {
+    VN_UIComponents_UIButton::SubscribeEvents();
+    ::Core::Events::VN_Events_Coin_UpdateCoinCountersEvent::Subscribe(this, &StoreOpener::Refresh);
+}
+
+void StoreOpener::UnsubscribeEvents() {
+    VN_UIComponents_UIButton::UnsubscribeEvents();
+    ::Core::Events::VN_Events_Coin_UpdateCoinCountersEvent::Unsubscribe(this,
+                                                                        &StoreOpener::Refresh);
 }
 
 void StoreOpener::OnClick() {

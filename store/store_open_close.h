@@ -56,10 +56,22 @@ class StoreOpenCloseController : public ::Core::VN_EventSystem_EventListener {
 class StoreOpener : public ::Core::UISystem::VN_UIComponents_UIButton {
   public:
     engine::Ref<engine::Animator> animator;
+    // Shown while something is affordable (a badge), beside the animation.
+    std::vector<engine::Ref<engine::GameObject>> attentionItems;
 
     static bool checkIfWeCanBuySomethingFromTheStore();
+    // Whether the invitation draws attention now.
+    bool IsInviting() const { return _inviting; }
+    // Judged on the first frame and again whenever the money counters change, so money earned
+    // while cutting lights the invitation up.
+    void Refresh();
     void Start() override;
     void OnClick() override;
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+
+  private:
+    bool _inviting = false;
 };
 
 // Leaves the store for the current level.

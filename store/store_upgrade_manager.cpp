@@ -23,12 +23,7 @@ Levels ReadLevels() {
 }  // namespace
 
 void VN_StoreSystem_StoreUpgradeManager::SetUpInstance() {
-    if (!storeUpgradeRelationHolder) {
-        storeUpgradeRelationHolder =
-            engine().resources().TryLoad<VN_StoreSystem_StoreUpgradeRelationHolder>(
-                VN_StoreSystem_StoreUpgradeRelationHolder::kResourceName);
-    }
-    if (!storeUpgradeRelationHolder) {
+    if (!Relations()) {
         Debug::LogError(std::string("STORE: [") +
                         VN_StoreSystem_StoreUpgradeRelationHolder::kResourceName +
                         "] no such asset: the store sells nothing");
@@ -37,6 +32,14 @@ void VN_StoreSystem_StoreUpgradeManager::SetUpInstance() {
 
 const VN_StoreSystem_StoreUpgradeRelationHolder* VN_StoreSystem_StoreUpgradeManager::Relations()
     const {
+    if (!storeUpgradeRelationHolder) {
+        auto* self = const_cast<VN_StoreSystem_StoreUpgradeManager*>(this);
+        self->storeUpgradeRelationHolder =
+            engine::Engine::Current()
+                .resources()
+                .TryLoad<VN_StoreSystem_StoreUpgradeRelationHolder>(
+                    VN_StoreSystem_StoreUpgradeRelationHolder::kResourceName);
+    }
     return storeUpgradeRelationHolder;
 }
 

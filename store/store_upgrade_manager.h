@@ -27,6 +27,10 @@ class VN_StoreSystem_StoreUpgradeManager
     // Loaded from "Store/StoreUpgradeRelationHolder" at set-up when none is given.
     const VN_StoreSystem_StoreUpgradeRelationHolder* storeUpgradeRelationHolder = nullptr;
 
+    // The relation holder, loaded on first use when set-up has not run yet (a scene builder
+    // asking while its objects are still being made); nullptr when the asset is missing.
+    const VN_StoreSystem_StoreUpgradeRelationHolder* Relations() const;
+
     // Saves the line one level higher (0 when nothing was bought) and tells StoreEvents.Upgraded.
     // Neither charges nor checks the price: the buying button does.
     void Upgrade(const VN_StoreSystem_StoreUpgradeType* storeUpgradeType);
@@ -120,7 +124,6 @@ class VN_StoreSystem_StoreUpgradeManager
         const VN_StoreSystem_StoreUpgradeDataHolderWithUpgradeItemData<T>& holder) {
         return *holder.GetMetadaAtIndex(static_cast<int>(holder.upgradeItemsData.size()));
     }
-    const VN_StoreSystem_StoreUpgradeRelationHolder* Relations() const;
     static void LogEmptyLine(const VN_StoreSystem_StoreUpgradeType* upgradeType);
 };
 

@@ -61,7 +61,7 @@ class VN_StoreSystem_WorldStoreItem : public ::Core::VN_EventSystem_EventListene
         VN_StoreSystem_StoreUpgradeDataHolderWithUpgradeItemData<TStoreUpgradeItemData>>
     GetUpgrade() const {
         auto* store = VN_StoreSystem_StoreUpgradeManager::Instance();
-        const auto* relations = store->storeUpgradeRelationHolder;
+        const auto* relations = store->Relations();
         return relations ? relations->GetStoreUpgradeDataHolder<TStoreUpgradeItemData>(upgradeType)
                          : nullptr;
     }

@@ -25,6 +25,8 @@
 #include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/notifications/notifications_manager.h"
+#include "store/store_open_tutorial.h"
+#include "store/store_upgrade_manager.h"
 #include "ui/fader.h"
 
 namespace content {
@@ -98,6 +100,8 @@ void BuildLoaderScene(engine::Scene& scene) {
     Manager<Core::VN_ProgressionSystem_ProgressionManager>(scene);
     Manager<BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider>(scene);
     Manager<BaseProject::DaySystem::VN_DaySystem_DaysDataManager>(scene);
+    Manager<BaseProject::StoreSystem::VN_StoreSystem_StoreUpgradeManager>(scene);
+    Manager<Morvane::Tavrin::Store::Tutorial::StoreOpenerAtLevel>(scene);
     scene.CreateObject("Notifications")
         ->AddComponent<Notifications::Scripts::system::NotificationsManager>();
 }

@@ -50,8 +50,10 @@ TEST_F(LevelFunnelTest, TheAuthoredFunnelComesFromTheTemplateOnFirstUse) {
         additional.emplace_back(core.coreId, core.sceneSerializationData.Name());
     }
     EXPECT_EQ(additional, (std::vector<std::pair<std::string, std::string>>{
-                              {"vipCore", "VipCore"}, {"loadingScreenCore", "LoadingScreenCore"}}));
-    for (const char* core : {"Core1", "VipCore", "LoadingScreenCore"}) {
+                              {"vipCore", "VipCore"},
+                              {"loadingScreenCore", "LoadingScreenCore"},
+                              {"store", "StoreCore"}}));
+    for (const char* core : {"Core1", "VipCore", "LoadingScreenCore", "StoreCore"}) {
         EXPECT_TRUE(data->GetCoreSceneData(core).has_value()) << core;
     }
     EXPECT_FALSE(data->GetCoreSceneData("Core2").has_value());

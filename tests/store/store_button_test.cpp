@@ -92,7 +92,7 @@ TEST_F(StoreButtonTest, MoneyEqualToThePriceBuysWithCoinsAndRefreshesEveryButton
     EXPECT_EQ(couch.button->purchaseButtonType, PurchaseButtonType::Coin);
     EXPECT_EQ(decor.button->purchaseButtonType, PurchaseButtonType::Coin);
     EXPECT_EQ(couch.level->text(), "LEVEL 1");
-    EXPECT_EQ(couch.price->text(), "100");
+    EXPECT_EQ(couch.price->text(), "$100");
     EXPECT_EQ(couch.icon->sprite()->name, "Couch_0");
     EXPECT_TRUE(couch.coinMark->activeSelf());
     EXPECT_FALSE(couch.adMark->activeSelf());
@@ -102,7 +102,7 @@ TEST_F(StoreButtonTest, MoneyEqualToThePriceBuysWithCoinsAndRefreshesEveryButton
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(store->GetUpgradeLevel(Line("Couch")), 0);
     EXPECT_EQ(couch.level->text(), "LEVEL 2");
-    EXPECT_EQ(couch.price->text(), "250");
+    EXPECT_EQ(couch.price->text(), "$250");
     // The decor button can no longer be paid for: it offers an ad now.
     EXPECT_EQ(decor.button->purchaseButtonType, PurchaseButtonType::Ads);
     EXPECT_TRUE(decor.adMark->activeSelf());

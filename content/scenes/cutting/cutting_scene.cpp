@@ -11,6 +11,7 @@
 #include "content/scenes/cutting/knife_rig.h"
 #include "content/scenes/cutting/soap_prefabs.h"
 #include "content/scenes/cutting/table_rig.h"
+#include "content/store/store_scenes.h"
 #include "cutting/camera/camera_manager.h"
 #include "cutting/knife/knife_controller.h"
 #include "cutting/materials/texture_library.h"
@@ -56,6 +57,7 @@ void BuildHud(engine::Scene& scene) {
     auto* rect = static_cast<engine::RectTransform*>(canvas->transform());
     BuildCuttingHud(engine, *rect);
     BuildTapRipples(engine, *rect);
+    store::BuildStoreInvitation(engine, *rect);
 }
 
 void BuildPool(engine::Scene& scene) {

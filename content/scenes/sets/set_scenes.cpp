@@ -5,6 +5,7 @@
 #include "content/scenes/sets/level_scene.h"
 #include "content/scenes/sets/loading_screen_scenes.h"
 #include "content/scenes/sets/scene_looks.h"
+#include "content/store/store_scenes.h"
 #include "platform/engine.h"
 
 namespace content::sets {
@@ -30,6 +31,7 @@ void RegisterSetScenes(engine::Engine& engine, engine::SceneManager& scenes) {
                     [&loading](engine::Scene& scene) { BuildLoadingScreenCore(scene, loading); });
     scenes.Register(looks.loadingScreenUi,
                     [&loading](engine::Scene& scene) { BuildLoadingScreenUi(scene, loading); });
+    content::store::RegisterStoreScenes(engine, scenes);
 }
 
 }  // namespace content::sets
