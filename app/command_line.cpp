@@ -62,10 +62,12 @@ std::string UsageText() {
            "                                          missing, damaged or out of range\n"
            "                                          (status 1 on damage or out of range)\n"
            "       morvane simulate --seconds S [--taps-per-second R] [--buy none|greedy]\n"
-           "                        [--seed N] [--data-dir DIR] [--json]\n"
+           "                        [--store none|greedy] [--seed N] [--data-dir DIR] [--json]\n"
            "                          play the cutting game headless for S simulated seconds\n"
            "                          (up to 86400), tapping R times a second (0 to 30) and\n"
            "                          clicking the cheapest upgrade button it can (greedy);\n"
+           "                          with --store greedy, opening the store whenever its\n"
+           "                          invitation lights up to buy the cheapest item there;\n"
            "                          prints each click and a summary, continuing the saves\n"
            "                          of DIR\n"
            "       morvane [--data-dir DIR] analytics report [--json]\n"
@@ -170,6 +172,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 line.simulate->buy = BuyPolicy::None;
             } else if (v) {
                 line.error = "--buy needs none or greedy, not '" + *v + "'";
+            }
+        } else if (line.simulate && arg == "--store") {
+            const std::string* v = value("none or greedy");
+            if (v && *v == "greedy") {
+                line.simulate->store = StorePolicy::Greedy;
+            } else if (v && *v == "none") {
+                line.simulate->store = StorePolicy::None;
+            } else if (v) {
+                line.error = "--store needs none or greedy, not '" + *v + "'";
             }
         } else if (line.simulate && arg == "--json") {
             line.simulate->json = true;

@@ -45,6 +45,13 @@ void PrintSummary(std::ostream& out, const SimulationSummary& s) {
     }
     out << "\nbars          " << Levels(s.bars) << " (at the start " << Levels(s.barsAtStart)
         << ")\n";
+    out << "store         " << s.storePurchases.size() << " purchases\n";
+    for (const StoreBuy& buy : s.storePurchases) {
+        char item[160];
+        std::snprintf(item, sizeof item, "%10.2f s  store %-22s item %d, cost %d\n", buy.time,
+                      (buy.line + ":").c_str(), buy.level, buy.price);
+        out << item;
+    }
 }
 
 nlohmann::json ToJson(const Purchase& p) {
@@ -53,6 +60,15 @@ nlohmann::json ToJson(const Purchase& p) {
             {"outcome", p.OutcomeName()},
             {"cost", p.cost},
             {"moneyAfter", p.moneyAfter}};
+}
+
+nlohmann::json StoreJson(const std::vector<StoreBuy>& buys) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const StoreBuy& buy : buys) {
+        list.push_back(
+            {{"time", buy.time}, {"line", buy.line}, {"item", buy.level}, {"cost", buy.price}});
+    }
+    return list;
 }
 
 nlohmann::json ToJson(const SimulationSummary& s) {
@@ -69,6 +85,7 @@ nlohmann::json ToJson(const SimulationSummary& s) {
             {"upgrades", counts},
             {"barsAtStart", s.barsAtStart},
             {"bars", s.bars},
+            {"storePurchases", StoreJson(s.storePurchases)},
             {"frames", s.frames},
             {"simulatedSeconds", s.simulatedSeconds},
             {"wallSeconds", s.wallSeconds},
@@ -83,6 +100,7 @@ int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
     options.seconds = command.seconds;
     options.tapsPerSecond = command.tapsPerSecond;
     options.buy = command.buy;
+    options.store = command.store;
     options.seed = seed;
     options.dataDir = dataDir;
     Simulation simulation(options);

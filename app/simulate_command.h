@@ -15,6 +15,7 @@ struct SimulateCommand {
     float seconds = 0;
     float tapsPerSecond = 0;
     BuyPolicy buy = BuyPolicy::None;
+    StorePolicy store = StorePolicy::None;
     bool json = false;
 };
 

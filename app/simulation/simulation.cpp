@@ -19,6 +19,11 @@
 #include "platform/input/pointer_input.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/rect_transform.h"
+#include "store/store_button.h"
+#include "store/store_input_handler.h"
+#include "store/store_open_close.h"
+#include "store/store_room_manager.h"
+#include "store/store_upgrade_manager.h"
 
 namespace app {
 
@@ -39,6 +44,42 @@ constexpr float kClickMargin = 0.25f * Simulation::kFrame;
 constexpr float kClickLanding = 2 * Simulation::kFrame;
 // Long enough for the last coins in flight to land and be banked.
 constexpr float kSettleSeconds = 1;
+// The player looks into the store at most this often, and waits this long for its bars.
+constexpr float kStoreCooldown = 20;
+constexpr float kStoreLook = 0.6f;
+// A room change glides for a second.
+constexpr float kRoomChange = 1.2f;
+
+using BaseProject::StoreSystem::StoreButton;
+using BaseProject::StoreSystem::VN_StoreSystem_StoreUpgradeManager;
+
+bool StoreIsUp() {
+    using Loader = Core::VN_SceneManagement_SceneLoader;
+    return !Loader::IsNull() && !Loader::Instance()->IsLoading() &&
+           !Loader::Instance()->queuedCore() && VN_StoreSystem_StoreUpgradeManager::IsStoreOpen();
+}
+
+// The cheapest coin purchase on the room's bar now on screen.
+StoreButton* CheapestOnScreen(engine::Engine& game) {
+    StoreButton* best = nullptr;
+    for (StoreButton* button : game.FindObjectsOfType<StoreButton>()) {
+        if (button->purchaseButtonType != BaseProject::StoreSystem::PurchaseButtonType::Coin ||
+            button->IsFull() || button->buttons.empty() || !button->buttons[0] ||
+            !button->buttons[0]->IsInteractable()) {
+            continue;
+        }
+        if (!best || button->upgradeItemMetadata().coin < best->upgradeItemMetadata().coin) {
+            best = button;
+        }
+    }
+    return best;
+}
+
+template <class T>
+T* FirstOnScreen(engine::Engine& game) {
+    auto found = game.FindObjectsOfType<T>();
+    return found.empty() ? nullptr : found.front();
+}
 
 MVSoapAddAndMergeManager* Slots() {
     return Morvane::Morvane::MorvaneGameManager::Instance()->soapAddAndMergeManager.get();
@@ -69,10 +110,12 @@ class Simulation::Player {
     explicit Player(Simulation& owner) : _owner(owner) {
         Core::Events::VN_Events_Coin_CoinCollectEvent::Subscribe(this, &Player::OnCollect);
         Morvane::UpgradeButton::PurchaseAttempted.AddListener(this, &Player::OnAttempt);
+        StoreButton::Purchased.AddListener(this, &Player::OnStorePurchase);
     }
     ~Player() {
         Core::Events::VN_Events_Coin_CoinCollectEvent::Unsubscribe(this, &Player::OnCollect);
         Morvane::UpgradeButton::PurchaseAttempted.RemoveListener(this, &Player::OnAttempt);
+        StoreButton::Purchased.RemoveListener(this, &Player::OnStorePurchase);
     }
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -82,6 +125,15 @@ class Simulation::Player {
         ++pieces;
     }
     void OnAttempt(const Morvane::PurchaseAttempt& attempt) { _owner.HearAttempt(attempt); }
+    void OnStorePurchase(const BaseProject::StoreSystem::StorePurchase& purchase) {
+        _owner._boughtThisVisit = true;
+        if (purchase.paidWith == BaseProject::StoreSystem::PurchaseButtonType::Coin) {
+            _owner._summary.spent += purchase.price;
+        }
+        _owner._summary.storePurchases.push_back(
+            StoreBuy{_owner.Elapsed(), purchase.line ? purchase.line->ID() : std::string(),
+                     purchase.price, purchase.level + 1});
+    }
     void FindButtons(engine::Engine& game) {
         for (Morvane::UpgradeButton* button : game.FindObjectsOfType<Morvane::UpgradeButton>()) {
             buttons[static_cast<std::size_t>(button->type)] = button;
@@ -223,6 +275,79 @@ void Simulation::BuyIfDue() {
     }
 }
 
+float Simulation::TapElement(const engine::Component& element) {
+    float now = _game->clock().unscaledTime;
+    float pressAt =
+        _finger->Insert({now, now + _clickHold, ScreenCentre(element)}, kClickClearance);
+    return pressAt + _clickHold + kClickLanding;
+}
+
+// Opens the store from the lit invitation, buys there and comes back, one step per call.
+void Simulation::VisitStoreIfDue() {
+    if (_options.store != StorePolicy::Greedy || clickInFlight()) {
+        return;
+    }
+    const float now = _game->clock().unscaledTime;
+    if (now < _storeWaitUntil) {
+        return;
+    }
+    switch (_storeStage) {
+        case StoreStage::Cutting: {
+            auto* opener = GameIsUp() && Elapsed() >= _nextStoreVisit
+                               ? FirstOnScreen<BaseProject::StoreSystem::StoreOpener>(*_game)
+                               : nullptr;
+            if (opener && opener->IsInviting()) {
+                _storeWaitUntil = TapElement(*opener);
+                _storeStage = StoreStage::Entering;
+            }
+            break;
+        }
+        case StoreStage::Entering:
+            if (StoreIsUp()) {
+                _storeStage = StoreStage::Shopping;
+                _roomsTried = 0;
+                _boughtThisVisit = false;
+                _storeWaitUntil = now + kStoreLook;
+            }
+            break;
+        case StoreStage::Shopping:
+            ShopInStore();
+            break;
+        case StoreStage::Leaving:
+            if (GameIsUp()) {
+                _player->FindButtons(*_game);  // the HUD was built anew
+                _storeStage = StoreStage::Cutting;
+                _nextStoreVisit = Elapsed() + kStoreCooldown;
+            }
+            break;
+    }
+}
+
+// One coin purchase, the cheapest on the room on screen; else the next room; then back.
+void Simulation::ShopInStore() {
+    StoreButton* cheapest = _boughtThisVisit ? nullptr : CheapestOnScreen(*_game);
+    const int rooms = static_cast<int>(
+        BaseProject::StoreSystem::VN_StoreSystem_StoreRoomManager::Instance()->rooms.size());
+    if (cheapest) {
+        _storeWaitUntil = TapElement(*cheapest->buttons[0]) + kStoreLook;
+        return;
+    }
+    if (!_boughtThisVisit && ++_roomsTried < rooms) {
+        auto* input =
+            FirstOnScreen<BaseProject::StoreSystem::VN_StoreSystem_StoreInputHandler>(*_game);
+        for (auto* arrow : _game->FindObjectsOfType<Core::UISystem::VN_UIComponents_UIButton>()) {
+            if (input && arrow->id == input->rightArrowButtonId) {
+                _storeWaitUntil = TapElement(*arrow) + kRoomChange;
+                return;
+            }
+        }
+    }
+    if (auto* closer = FirstOnScreen<BaseProject::StoreSystem::StoreCloser>(*_game)) {
+        _storeWaitUntil = TapElement(*closer);
+        _storeStage = StoreStage::Leaving;
+    }
+}
+
 // A tap in the middle of the button, in the first room the table taps leave.
 void Simulation::ClickButton(UpgradeType type) {
     Morvane::UpgradeButton& button = *_player->Button(type);
@@ -245,7 +370,10 @@ void Simulation::Advance(int frames) {
     for (int i = 0; i < frames; ++i) {
         _game->Step(kFrame);
         ++_frame;
-        BuyIfDue();
+        VisitStoreIfDue();
+        if (_storeStage == StoreStage::Cutting) {
+            BuyIfDue();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "economy/upgrade_button.h"
@@ -23,11 +24,15 @@ class ScriptedPointerFeed;
 namespace app {
 
 enum class BuyPolicy { None, Greedy };
+// Greedy: whenever the game's store invitation lights up, the player opens the store, buys the
+// cheapest item the money reaches and comes back.
+enum class StorePolicy { None, Greedy };
 
 struct SimulationOptions {
     float seconds = 60;       // simulated play time
     float tapsPerSecond = 0;  // taps on the table, evenly spaced
     BuyPolicy buy = BuyPolicy::None;
+    StorePolicy store = StorePolicy::None;
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;  // empty: the player's save folder
 };
@@ -47,6 +52,14 @@ struct Purchase {
     const char* OutcomeName() const { return outcome ? Morvane::NameOf(*outcome) : "missed"; }
 };
 
+// An item bought in the store.
+struct StoreBuy {
+    float time = 0;  // simulated seconds since the start
+    std::string line;
+    std::int32_t price = 0;
+    int level = 0;  // the item's number on its line, from 1
+};
+
 struct SimulationSummary {
     std::int64_t coinsEarned = 0;  // what the pieces paid during the run
     std::int64_t piecesCut = 0;
@@ -56,6 +69,7 @@ struct SimulationSummary {
     std::array<std::int32_t, 4> counts{};  // by UpgradeType
     std::vector<int> barsAtStart;          // levels of the bars standing, slot by slot
     std::vector<int> bars;
+    std::vector<StoreBuy> storePurchases;
     int frames = 0;
     float simulatedSeconds = 0;
     double wallSeconds = 0;
@@ -108,6 +122,10 @@ class Simulation {
     void ScheduleTaps();
     void BuyIfDue();
     void ClickButton(Morvane::UpgradeType type);
+    // A tap in the middle of a HUD element, between the table taps; when it has been played.
+    float TapElement(const engine::Component& element);
+    void VisitStoreIfDue();
+    void ShopInStore();
     void HearAttempt(const Morvane::PurchaseAttempt& attempt);
     float Elapsed() const;
 
@@ -123,6 +141,13 @@ class Simulation {
     std::optional<Click> _click;
     float _startTime = 0;
     int _frame = 0;
+    // The store visit: where it stands, when its last step is over, the rooms tried.
+    enum class StoreStage { Cutting, Entering, Shopping, Leaving };
+    StoreStage _storeStage = StoreStage::Cutting;
+    float _storeWaitUntil = 0;
+    float _nextStoreVisit = 0;
+    int _roomsTried = 0;
+    bool _boughtThisVisit = false;
 };
 
 }  // namespace app
