@@ -1,0 +1,74 @@
+// The store as the player reaches it: from the lit invitation on the game's HUD into the store's
+// own core and back through the scene loader, a purchase made there standing beside the cutting
+// table, and still there after the game is started again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/simulation/simulation.h"
+#include "foundation/scene_management/scene_loader.h"
+#include "platform/engine.h"
+#include "store/store_open_close.h"
+#include "store/store_upgrade_manager.h"
+#include "store/world_store_item.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace BaseProject::StoreSystem;
+
+app::SimulationOptions Options(const std::filesystem::path& folder, float seconds) {
+    app::SimulationOptions options;
+    options.seconds = seconds;
+    options.tapsPerSecond = 3;
+    options.buy = app::BuyPolicy::Greedy;
+    options.store = app::StorePolicy::Greedy;
+    options.dataDir = folder;
+    return options;
+}
+
+// The first room's couch as it stands beside the table.
+std::string CouchBesideTheTable(engine::Engine& game) {
+    for (auto* couch : game.FindObjectsOfType<VN_StoreSystem_StoreCouchUpgrader>()) {
+        if (couch->isForEnvironmentScene) {
+            engine::GameObject* model = couch->currentObject.get();
+            return model ? model->name() : "nothing";
+        }
+    }
+    return "no couch item";
+}
+
+TEST(StoreVisit, APurchaseInTheStoreStandsBesideTheTableAndSurvivesARestart) {
+    test_support::TempFolder folder;
+    {
+        app::Simulation play(Options(folder.path(), 110));
+        bool sawStoreOpen = false;
+        play.Start();
+        EXPECT_EQ(CouchBesideTheTable(play.game()), "nothing");
+        for (int second = 0; second < 110; ++second) {
+            play.Advance(60);
+            sawStoreOpen = sawStoreOpen || VN_StoreSystem_StoreUpgradeManager::IsStoreOpen();
+        }
+        play.Advance(240);  // back at the table
+        app::SimulationSummary summary = play.Finish();
+        EXPECT_TRUE(sawStoreOpen);
+        ASSERT_GE(summary.storePurchases.size(), 2u);
+        EXPECT_EQ(summary.storePurchases[0].line, "Room1_Decor");  // the cheapest first: $80
+        EXPECT_EQ(summary.storePurchases[1].line, "Room1_Couch");
+        EXPECT_FALSE(VN_StoreSystem_StoreUpgradeManager::IsStoreOpen());
+        EXPECT_EQ(CouchBesideTheTable(play.game()), "Room1_TableCouch1");
+        // The money and the level went to the disk as one commit, with nothing left pending.
+        EXPECT_EQ(summary.coinsEarned, summary.money + summary.spent);
+    }
+    app::SimulationOptions again = Options(folder.path(), 1);
+    again.store = app::StorePolicy::None;
+    app::Simulation restarted(again);
+    restarted.Start();
+    EXPECT_EQ(CouchBesideTheTable(restarted.game()), "Room1_TableCouch1");
+    const auto* couch =
+        VN_StoreSystem_StoreUpgradeManager::Instance()->Relations()->FindUpgradeType("Room1_Couch");
+    EXPECT_EQ(VN_StoreSystem_StoreUpgradeManager::Instance()->GetUpgradeLevel(couch), 0);
+}
+
+}  // namespace
