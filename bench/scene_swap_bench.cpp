@@ -26,9 +26,8 @@ void Swap(engine::SceneManager& scenes, const std::array<const char*, 4>& from,
     }
 }
 
-void BM_SwapTheFourScenesOfACore(benchmark::State& state) {
-    bench_support::BenchFolder folder("scene-swap");
-    engine::Engine game(folder.Options());
+// Opens the game through its loader; false when its core did not come up.
+bool OpenTheGame(engine::Engine& game) {
     Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
     content::RegisterScenes(game.scenes());
     game.scenes().LoadScene(content::kFirstScene);
@@ -37,15 +36,21 @@ void BM_SwapTheFourScenesOfACore(benchmark::State& state) {
         game.Step(kFrame);
         if (!Loader::IsNull() && !Loader::Instance()->IsLoading() &&
             Loader::Instance()->CoreName() == "Core1") {
-            break;
+            return true;
         }
     }
-    if (Loader::IsNull() || Loader::Instance()->CoreName() != "Core1") {
+    return false;
+}
+
+// Swaps between the two sets, as often as the benchmark asks.
+void SwapBetween(benchmark::State& state, const std::array<const char*, 4>& first,
+                 const std::array<const char*, 4>& second) {
+    bench_support::BenchFolder folder("scene-swap");
+    engine::Engine game(folder.Options());
+    if (!OpenTheGame(game)) {
         state.SkipWithError("the game did not load");
         return;
     }
-    const std::array<const char*, 4> first{"Core1", "Environment1", "Core1_UI", "Level1"};
-    const std::array<const char*, 4> second{"Core1", "Environment2", "Core1_UI", "Level2"};
     bool atFirst = true;
     for (auto _ : state) {
         Swap(game.scenes(), atFirst ? first : second, atFirst ? second : first);
@@ -54,6 +59,18 @@ void BM_SwapTheFourScenesOfACore(benchmark::State& state) {
         game.Step(kFrame);  // the new scenes' first frame
     }
 }
+
+void BM_SwapTheFourScenesOfACore(benchmark::State& state) {
+    SwapBetween(state, {"Core1", "Environment1", "Core1_UI", "Level1"},
+                {"Core1", "Environment2", "Core1_UI", "Level2"});
+}
 BENCHMARK(BM_SwapTheFourScenesOfACore)->Unit(benchmark::kMillisecond);
+
+// Opening the store and closing it again: the game's set swapped for the store's and back.
+void BM_OpenAndCloseTheStore(benchmark::State& state) {
+    SwapBetween(state, {"Core1", "Environment1", "Core1_UI", "Level1"},
+                {"StoreCore", "StoreEnvironment", "Store_UI", "StoreLevel"});
+}
+BENCHMARK(BM_OpenAndCloseTheStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
