@@ -4,13 +4,6 @@
 
 namespace BaseProject::StoreSystem {
 
-void RoomsDot::SetFull(bool full) {
-    _full = full;
-    if (engine::Image* dot = image.get()) {
-        dot->set_color(full ? fullColor : emptyColor);
-    }
-}
-
 void StoreRoomsBar::OnEnable() {
     VN_UISystem_UIElement::OnEnable();
     SetData.AddListener(this, &StoreRoomsBar::Set);
@@ -24,7 +17,9 @@ void StoreRoomsBar::OnDisable() {
 void StoreRoomsBar::Set(const StoreRoomUIData& data) {
     for (std::size_t i = 0; i < roomsDots.size(); ++i) {
         if (RoomsDot* dot = roomsDots[i].get()) {
-            dot->SetFull(static_cast<int>(i) == data.roomIndex);
+            dot->SetDot(static_cast<int>(i) == data.roomIndex
+                            ? ::Core::UISystem::UiDotBarStep::Finish
+                            : ::Core::UISystem::UiDotBarStep::NotStarted);
         }
     }
     if (engine::Text* label = roomNameLabel.get()) {

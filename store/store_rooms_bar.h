@@ -10,23 +10,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "store/room.h"
+#include "ui/bars/dots_bar.h"
 #include "ui/ui_element.h"
 
 namespace BaseProject::StoreSystem {
 
-// One dot of the bar: full for the room on screen, empty for the others.
-class RoomsDot : public engine::Component {
-  public:
-    engine::Ref<engine::Image> image;
-    engine::Color fullColor{1, 1, 1, 1};
-    engine::Color emptyColor{1, 1, 1, 0.35f};
-
-    bool IsFull() const { return _full; }
-    void SetFull(bool full);
-
-  private:
-    bool _full = false;
-};
+// One dot of the bar: full (finished) for the room on screen, empty (not started) otherwise.
+class RoomsDot : public ::Core::UISystem::UiDotsBarElement {};
 
 class StoreRoomsBar : public ::Core::UISystem::VN_UISystem_UIElement {
   public:

@@ -1,9 +1,14 @@
 #include "store/world_store_item.h"
 
+#include "feedback/feedback_system/feedback_particle.h"
 #include "platform/debug.h"
 #include "platform/render/renderer.h"
 
 namespace BaseProject::StoreSystem {
+
+namespace {
+using Feedback = ::Core::FeedbackSystem::VN_FeedbackSystem_FeedbackParticle;
+}  // namespace
 
 engine::PrefabPtr FindStoreTemplate(const std::string& name) {
     engine::PrefabPtr prefab = engine::Engine::Current().prefabs().Find(name);
@@ -50,7 +55,7 @@ void PlayParticlesOver(engine::GameObject* model,
         for (engine::MeshFilter* mesh : model->GetComponentsInChildren<engine::MeshFilter>()) {
             engine::GameObject* holder = mesh->gameObject();
             if (holder->CompareTag(kCantPlayParticleTag) ||
-                !holder->GetComponentsInChildren<engine::ParticleSystem>().empty()) {
+                !holder->GetComponentsInChildren<Feedback>().empty()) {
                 continue;
             }
             game.Instantiate(*particleTemplate, holder->transform());

@@ -30,8 +30,9 @@ engine::PrefabPtr FindStoreTemplate(const std::string& name);
 engine::GameObject* ReplaceModel(engine::Transform& parent,
                                  engine::Ref<engine::GameObject>& current,
                                  const std::string& templateName, bool keepTemplateRotation);
-// The burst: the optional systems, a particle copy on each mesh of `model` that has none (and
-// is not tagged), then every particle system on the model.
+// The burst: the optional systems, a copy of the particle template (a feedback particle) on each
+// mesh of `model` that has no feedback particle yet and is not tagged, then every feedback
+// particle on the model.
 void PlayParticlesOver(engine::GameObject* model,
                        const std::vector<engine::Ref<engine::ParticleSystem>>& optionalParticles,
                        const engine::PrefabPtr& particleTemplate);

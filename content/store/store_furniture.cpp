@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/geometry/material_styles.h"
+#include "feedback/feedback_system/feedback_particle.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/render/mesh_filter.h"
@@ -213,6 +214,8 @@ void RegisterSparkles(engine::Engine& engine) {
         system->emission.rateOverTime = 0;
         system->emission.bursts.push_back({0, 12});
         system->shape.radius = 0.25f;
+        // Emits from the mesh it is placed on, so the whole new model sparkles.
+        root.AddComponent<Core::FeedbackSystem::VN_FeedbackSystem_FeedbackParticleWithMeshShape>();
     }));
 }
 

@@ -257,10 +257,16 @@ void BuildRoomsBar(engine::Engine& engine, engine::Transform& canvas, const Stor
             Rect(engine, "Dot", t, {0.5f, 0.5f}, {x, dotsY}, {hud.dotSize, hud.dotSize});
         auto* image = dotObject->AddComponent<engine::Image>();
         image->set_sprite(engine::MakeCircleSprite("store_dot", 64));
+        image->set_color({1, 1, 1, 0.35f});
         image->set_raycastTarget(false);
+        engine::GameObject* fullObject = Rect(engine, "Full", *dotObject->transform(), {0.5f, 0.5f},
+                                              {0, 0}, {hud.dotSize, hud.dotSize});
+        auto* fill = fullObject->AddComponent<engine::Image>();
+        fill->set_sprite(engine::MakeCircleSprite("store_dot", 64));
+        fill->set_raycastTarget(false);
         auto* dot = dotObject->AddComponent<RoomsDot>();
-        dot->image = image;
-        dot->SetFull(false);
+        dot->full = engine::Ref<engine::GameObject>(fullObject);
+        dot->SetDot(Core::UISystem::UiDotBarStep::NotStarted);
         bar->roomsDots.emplace_back(dot);
     }
     bar->lockImage = Picture(engine, "Lock", t, {300, nameY}, 80, "Lock");

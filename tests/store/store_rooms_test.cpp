@@ -31,7 +31,8 @@ class StoreRoomsTest : public test_support::GameFixture {
         for (int i = 0; i < 3; ++i) {
             engine::GameObject* dot = game->CreateObject("Dot", barObject->transform());
             auto* rooms = dot->AddComponent<RoomsDot>();
-            rooms->image = dot->AddComponent<engine::Image>();
+            rooms->full =
+                engine::Ref<engine::GameObject>(game->CreateObject("Full", dot->transform()));
             bar->roomsDots.emplace_back(rooms);
         }
         engine::GameObject* label = game->CreateObject("Name", barObject->transform());
@@ -81,8 +82,9 @@ TEST_F(StoreRoomsTest, OnDayThreeTheStoreOpensOnTheRoomJustUnlocked) {
     EXPECT_TRUE(VN_StoreSystem_StoreUnlockDataController::IsRoomUnlocked(unlocked, 1));
     EXPECT_FALSE(VN_StoreSystem_StoreUnlockDataController::IsRoomUnlocked(unlocked, 2));
     EXPECT_EQ(manager->CurrentRoom(), Room(1));
-    EXPECT_TRUE(bar->roomsDots[1]->IsFull());
-    EXPECT_FALSE(bar->roomsDots[0]->IsFull());
+    EXPECT_TRUE(bar->roomsDots[1]->full->activeSelf());
+    EXPECT_FALSE(bar->roomsDots[0]->full->activeSelf());
+    EXPECT_FALSE(bar->roomsDots[2]->full->activeSelf());
     EXPECT_EQ(bar->roomNameLabel->text(), "Room2");
     EXPECT_TRUE(Room(2)->IsLocked());
 

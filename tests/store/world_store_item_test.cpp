@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "feedback/feedback_system/feedback_particle.h"
 #include "platform/game_object.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
@@ -44,6 +45,7 @@ class WorldStoreItemTest : public StoreFixture {
         }
         particles = engine::MakePrefab("Sparkles", [](engine::GameObject& root) {
             root.AddComponent<engine::ParticleSystem>();
+            root.AddComponent<Core::FeedbackSystem::VN_FeedbackSystem_FeedbackParticle>();
         });
     }
     template <class TItem>
