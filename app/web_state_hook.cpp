@@ -13,6 +13,12 @@
 #include "foundation/scene_management/scene_loader.h"
 #include "platform/engine.h"
 #include "platform/ui/rect_transform.h"
+#include "store/room_locked_ui.h"
+#include "store/store_button.h"
+#include "store/store_open_close.h"
+#include "store/store_room_manager.h"
+#include "store/store_upgrade_manager.h"
+#include "store/world_store_item.h"
 
 namespace app {
 
@@ -88,6 +94,85 @@ void AddScenes(nlohmann::json& state) {
     state["loading"] = loader.IsLoading() || loader.queuedCore().has_value();
 }
 
+nlohmann::json RectOf(const engine::Component& element) {
+    auto* rect = dynamic_cast<const engine::RectTransform*>(element.transform());
+    if (!rect) {
+        return nullptr;
+    }
+    auto corners = rect->GetWorldCorners();
+    return {{"x", corners[0].x},
+            {"y", corners[0].y},
+            {"width", corners[2].x - corners[0].x},
+            {"height", corners[2].y - corners[0].y}};
+}
+
+template <class T>
+nlohmann::json FirstRect(engine::Engine& game) {
+    auto found = game.FindObjectsOfType<T>();
+    return found.empty() ? nlohmann::json(nullptr) : RectOf(*found.front());
+}
+
+template <class TItem>
+std::string ModelOf(engine::Engine& game) {
+    for (TItem* item : game.FindObjectsOfType<TItem>()) {
+        if (item->isForEnvironmentScene) {
+            engine::GameObject* model = item->currentObject.get();
+            return model ? model->name() : "";
+        }
+    }
+    return "";
+}
+
+// The store as the player sees it: open or not (from the loaded core), the room on screen, the
+// store buttons on screen with their rects, the invitation and the way back, each line's
+// saved level, and what stands beside the cutting table.
+nlohmann::json Store(engine::Engine& game) {
+    using namespace BaseProject::StoreSystem;
+    nlohmann::json store = {{"open", VN_StoreSystem_StoreUpgradeManager::IsStoreOpen()}};
+    if (!VN_StoreSystem_StoreRoomManager::IsNull()) {
+        auto* rooms = VN_StoreSystem_StoreRoomManager::Instance();
+        if (VN_StoreSystem_Room* room = rooms->CurrentRoom()) {
+            store["room"] = room->RoomIndex();
+            store["roomName"] = room->gameObject()->name();
+            store["locked"] = room->IsLocked();
+        }
+    }
+    for (RoomLockedUI* notice : game.FindObjectsOfType<RoomLockedUI>()) {
+        store["lockedText"] = notice->text ? notice->text->text() : "";
+    }
+    nlohmann::json buttons = nlohmann::json::array();
+    for (StoreButton* button : game.FindObjectsOfType<StoreButton>()) {
+        nlohmann::json entry = RectOf(*button);
+        const char* types[] = {"coin", "ads", "none"};
+        entry["line"] = button->storeUpgradeType() ? button->storeUpgradeType()->ID() : "";
+        entry["type"] = types[static_cast<int>(button->purchaseButtonType)];
+        entry["price"] = button->upgradeItemMetadata().coin;
+        entry["full"] = button->IsFull();
+        entry["interactable"] =
+            !button->buttons.empty() && button->buttons[0] && button->buttons[0]->IsInteractable();
+        buttons.push_back(entry);
+    }
+    store["buttons"] = buttons;
+    store["opener"] = FirstRect<StoreOpener>(game);
+    store["back"] = FirstRect<StoreCloser>(game);
+    nlohmann::json levels = nlohmann::json::object();
+    // Read only once the loader scene has made the manager: a look must not make one.
+    auto* manager = VN_StoreSystem_StoreUpgradeManager::IsNull()
+                        ? nullptr
+                        : VN_StoreSystem_StoreUpgradeManager::Instance();
+    if (const auto* relations = manager ? manager->Relations() : nullptr) {
+        for (const auto& relation : relations->storeUpgradeRelations) {
+            levels[relation.storeUpgradeType->ID()] =
+                manager->GetUpgradeLevel(relation.storeUpgradeType.get());
+        }
+    }
+    store["levels"] = levels;
+    store["besideTheTable"] = {{"couch", ModelOf<VN_StoreSystem_StoreCouchUpgrader>(game)},
+                               {"decor", ModelOf<VN_StoreSystem_StoreDecorUpgrader>(game)},
+                               {"walls", ModelOf<VN_StoreSystem_StoreWallsAndFloorUpgrader>(game)}};
+    return store;
+}
+
 }  // namespace
 
 }  // namespace app
@@ -106,7 +191,8 @@ const char* morvane_state_json() {
         {"screen", {{"width", game->screen().width}, {"height", game->screen().height}}},
         {"upgrades", app::Upgrades()},
         {"bars", app::Bars()},
-        {"buttons", app::Buttons(*game)}};
+        {"buttons", app::Buttons(*game)},
+        {"store", app::Store(*game)}};
     app::AddMoney(state);
     app::AddScenes(state);
     text = state.dump();

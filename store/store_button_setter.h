@@ -39,7 +39,8 @@ class StoreButtonSetter : public engine::Component {
   private:
     void FindButton() {
         if (!_storeButton) {
-            _storeButton = engine::Ref<StoreButton>(gameObject()->GetComponent<StoreButton>());
+            _storeButton =
+                engine::Ref<StoreButton>(gameObject()->template GetComponent<StoreButton>());
         }
         if (StoreButton* button = _storeButton.get()) {
             button->set_storeUpgradeType(storeUpgradeType);

@@ -119,7 +119,8 @@ std::string VN_StoreSystem_StoreUpgradeManager::StoreCoreName() {
 }
 
 bool VN_StoreSystem_StoreUpgradeManager::IsStoreOpen() {
-    if (::Core::VN_SceneManagement_SceneLoader::IsNull()) {
+    if (::Core::VN_SceneManagement_SceneLoader::IsNull() ||
+        ::Core::VN_SceneManagement_LoaderDataPreparer::IsNull()) {
         return false;
     }
     const std::string store = StoreCoreName();

@@ -304,6 +304,7 @@ void BuildLockedNotice(engine::Engine& engine, engine::Transform& canvas, const 
     background->set_color(hud.lockedColor);
     background->set_sprite(engine::MakeRoundedRectSprite("store_notice", 36));
     background->set_type(engine::ImageType::Sliced);
+    background->set_raycastTarget(false);  // a swipe across the notice still moves the rooms
     auto* locked = notice->AddComponent<RoomLockedUI>();
     locked->id = VN_StoreSystem_Room::kLockedElementId;
     Picture(engine, "Lock", *notice->transform(), {-300, 0}, 110, "Lock");

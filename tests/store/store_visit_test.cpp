@@ -71,4 +71,39 @@ TEST(StoreVisit, APurchaseInTheStoreStandsBesideTheTableAndSurvivesARestart) {
     EXPECT_EQ(VN_StoreSystem_StoreUpgradeManager::Instance()->GetUpgradeLevel(couch), 0);
 }
 
+// Entered through the invitation and left through BACK, the toggle never saw either: it reads
+// the loaded core, so each of its taps does what it shows.
+TEST(StoreVisit, TheToggleFollowsTheLoadedCoreHoweverTheStoreWasEntered) {
+    test_support::TempFolder folder;
+    app::SimulationOptions options = Options(folder.path(), 10);
+    options.store = app::StorePolicy::None;
+    options.buy = app::BuyPolicy::None;
+    app::Simulation play(options);
+    play.Start();
+    auto& loader = *Core::VN_SceneManagement_SceneLoader::Instance();
+    auto settle = [&] {
+        for (int frame = 0; frame < 600 && (loader.IsLoading() || loader.queuedCore()); ++frame) {
+            play.Advance(1);
+        }
+        play.Advance(5);
+    };
+    auto toggle = [&] {
+        engine::GameObject* object = play.game().CreateObject("Toggle");
+        object->AddComponent<OpenCloseStoreButton>()->OnClick();
+        settle();
+    };
+    play.game().FindObjectsOfType<StoreOpener>().front()->OnClick();
+    settle();
+    ASSERT_TRUE(VN_StoreSystem_StoreUpgradeManager::IsStoreOpen());
+    toggle();
+    EXPECT_EQ(loader.CoreName(), "Core1");
+    toggle();
+    EXPECT_EQ(loader.CoreName(), "StoreCore");
+    play.game().FindObjectsOfType<StoreCloser>().front()->OnClick();
+    settle();
+    EXPECT_FALSE(VN_StoreSystem_StoreUpgradeManager::IsStoreOpen());
+    toggle();
+    EXPECT_TRUE(VN_StoreSystem_StoreUpgradeManager::IsStoreOpen());
+}
+
 }  // namespace

@@ -81,6 +81,32 @@ function centre(rect) {
   return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
 }
 
+// The page point at the middle of a rect the game reports (canvas pixels, origin bottom-left).
+async function pageCentre(page, s, rect) {
+  const box = await page.locator('#canvas').boundingBox();
+  const sx = box.width / s.screen.width, sy = box.height / s.screen.height;
+  return {
+    x: box.x + (rect.x + rect.width / 2) * sx,
+    y: box.y + (s.screen.height - rect.y - rect.height / 2) * sy,
+  };
+}
+
+// A finger drawn across the canvas at mid height, by raw touch events, as a swipe.
+async function swipe(page, fromX, toX) {
+  const box = await page.locator('#canvas').boundingBox();
+  const y = box.y + box.height * 0.65; // over the room, clear of the notice and the bars
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const at = (f) => [{ x: box.x + box.width * f, y, id: 7 }];
+  await touch('touchStart', at(fromX));
+  for (let i = 1; i <= 8; ++i) {
+    await page.waitForTimeout(16);
+    await touch('touchMove', at(fromX + ((toX - fromX) * i) / 8));
+  }
+  await touch('touchEnd', []);
+  await cdp.detach();
+}
+
 // A spot on the table: the middle of the canvas, well above the HUD's buttons.
 async function tablePoint(page) {
   const box = await page.locator('#canvas').boundingBox();
@@ -244,6 +270,42 @@ async function main() {
     expect(s.money >= saved.banked, `money ${s.money} after the reload, ${saved.banked} banked before`);
     return `money ${s.money} (banked before: ${saved.banked}), upgrades ${JSON.stringify(s.upgrades)}, ` +
       `time to first frame ${firstFrameMs.toFixed(0)} ms after navigation (cached)`;
+  });
+
+  await check('the store opens with a touch, swipes to a room, buys, closes and keeps it', async () => {
+    s = await waitFor(page, 'the invitation', (now) => now.core === 'Core1' && !now.loading && now.store.opener, 15000);
+    let tap = await pageCentre(page, s, s.store.opener);
+    await page.touchscreen.tap(tap.x, tap.y);
+    s = await waitFor(page, 'the store', (now) => now.store.open && !now.loading && now.store.room !== undefined, 15000);
+    const first = s.store.room;
+    await swipe(page, 0.75, 0.25); // to the next room, which opens on a later day
+    s = await waitFor(page, 'the next room', (now) => now.store.room === first + 1, 5000);
+    s = await waitFor(page, 'its locked notice', (now) => /^UNLOCK AT DAY \d+$/.test(now.store.lockedText), 3000);
+    const locked = s.store.lockedText;
+    await page.waitForTimeout(1200); // a room change glides for a second
+    await swipe(page, 0.25, 0.75);
+    s = await waitFor(page, 'the first room with its buttons',
+      (now) => now.store.room === first && now.store.buttons.some((b) => b.interactable && !b.full), 5000);
+    const offer = s.store.buttons.filter((b) => b.interactable && !b.full).sort((a, b) => a.price - b.price)[0];
+    const level = s.store.levels[offer.line];
+    const syncsBefore = s.saves.syncs;
+    tap = await pageCentre(page, s, offer);
+    await page.touchscreen.tap(tap.x, tap.y);
+    s = await waitFor(page, `${offer.line} to be bought`, (now) => now.store.levels[offer.line] === level + 1, 5000);
+    tap = await pageCentre(page, s, s.store.back);
+    await page.touchscreen.tap(tap.x, tap.y);
+    s = await waitFor(page, 'the game core again', (now) => now.core === 'Core1' && !now.loading && !now.store.open, 15000);
+    const beside = JSON.stringify(s.store.besideTheTable);
+    s = await savesSynced(page, syncsBefore);
+    await page.reload();
+    s = await firstFrame(page);
+    s = await waitFor(page, 'the game core after the reload', (now) => now.core === 'Core1' && !now.loading, 15000);
+    expect(s.store.levels[offer.line] === level + 1,
+      `${offer.line} at level ${s.store.levels[offer.line]} after the reload, ${level + 1} before`);
+    expect(JSON.stringify(s.store.besideTheTable) === beside,
+      `beside the table ${JSON.stringify(s.store.besideTheTable)} after the reload, ${beside} before`);
+    return `${locked} on room ${first + 1}; bought ${offer.line} (${offer.type}, ${offer.price}); ` +
+      `beside the table ${beside}`;
   });
 
   await check('a lost WebGL context is rebuilt and the game draws on', async () => {
