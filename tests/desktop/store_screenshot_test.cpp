@@ -122,33 +122,37 @@ class StoreScreenshot : public ::testing::TestWithParam<int> {
             GTEST_SKIP() << why;
         }
         folder = new test_support::TempFolder();
-        for (int room = 0; room < 3; ++room) {
-            before[room] =
-                TakeShot(folder->path() / ("before" + std::to_string(room)), room, false);
-            after[room] = TakeShot(folder->path() / ("after" + std::to_string(room)), room, true);
-        }
-        if (const char* keep = std::getenv("MORVANE_KEEP_SHOTS")) {
-            for (int room = 0; room < 3; ++room) {
-                for (const char* when : {"before", "after"}) {
-                    std::string name = std::string(when) + std::to_string(room);
-                    std::filesystem::copy_file(
-                        folder->path() / name / "shot.png",
-                        std::filesystem::path(keep) / ("store_" + name + ".png"),
-                        std::filesystem::copy_options::overwrite_existing);
-                }
-            }
-        }
     }
     static void TearDownTestSuite() {
         delete folder;
         folder = nullptr;
     }
+    // Each room's two pictures are taken once, when a test first asks for that room (ctest runs
+    // each test alone, so it takes only the two it needs).
+    static void TakeShotsOf(int room) {
+        if (taken[room]) {
+            return;
+        }
+        taken[room] = true;
+        const std::string n = std::to_string(room);
+        before[room] = TakeShot(folder->path() / ("before" + n), room, false);
+        after[room] = TakeShot(folder->path() / ("after" + n), room, true);
+        if (const char* keep = std::getenv("MORVANE_KEEP_SHOTS")) {
+            for (const char* when : {"before", "after"}) {
+                std::string name = std::string(when) + n;
+                std::filesystem::copy_file(folder->path() / name / "shot.png",
+                                           std::filesystem::path(keep) / ("store_" + name + ".png"),
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+        }
+    }
     void SetUp() override {
         if (!folder) {
             GTEST_SKIP();
         }
-        if (test_support::HadNoGlEs3(before[0].run)) {
-            GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << before[0].run.output;
+        TakeShotsOf(GetParam());
+        if (test_support::HadNoGlEs3(before[GetParam()].run)) {
+            GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << before[GetParam()].run.output;
         }
         ASSERT_TRUE(before[GetParam()].loaded) << before[GetParam()].run.output;
         ASSERT_TRUE(after[GetParam()].loaded) << after[GetParam()].run.output;
@@ -157,6 +161,7 @@ class StoreScreenshot : public ::testing::TestWithParam<int> {
 
     static inline test_support::TempFolder* folder = nullptr;
     static inline Shot before[3], after[3];
+    static inline bool taken[3] = {false, false, false};
 };
 
 TEST_P(StoreScreenshot, TheRoomOnScreenIsTheOneJustUnlockedAndNamed) {
