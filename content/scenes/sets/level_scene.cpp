@@ -2,6 +2,8 @@
 
 #include "content/geometry/material_styles.h"
 #include "cutting/materials/mv_soap_tint.h"
+#include "levelflow/goal/level_coin_goal.h"
+#include "levelflow/states/game_state_manager.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_shapes.h"
@@ -20,6 +22,11 @@ void BuildLevelScene(engine::Scene& scene, const LevelLook& look) {
     auto* tint = level->AddComponent<Game::Morvane::MaterialChanger::MVSoapTint>();
     tint->skinTint = look.skinTint;
     tint->insideTint = look.insideTint;
+    // The level's states, and the control that wins it. The level scene loads last of its set,
+    // so the host's first frame (the start screen it asks for) comes after the UI manager's.
+    engine::GameObject* flow = scene.CreateObject("LevelFlow", level->transform());
+    flow->AddComponent<Morvane::GameProcessManagement::GameStateManager>();
+    flow->AddComponent<Morvane::LevelGoal::LevelCoinGoal>();
     if (look.decor.empty()) {
         return;
     }

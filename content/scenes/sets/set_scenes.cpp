@@ -12,7 +12,8 @@ namespace content::sets {
 void RegisterSetScenes(engine::Engine& engine, engine::SceneManager& scenes) {
     const auto& looks = engine.resources().Load<SceneLooks>(kSceneLooksAsset);
     for (const std::string& name : looks.cuttingCores) {
-        scenes.Register(name, BuildCuttingCore);
+        std::string prices = PiecesPriceOf(looks, name);
+        scenes.Register(name, [prices](engine::Scene& scene) { BuildCuttingCore(scene, prices); });
     }
     for (const std::string& name : looks.cuttingUis) {
         scenes.Register(name, BuildCuttingUi);
