@@ -18,6 +18,7 @@
 #include "platform/engine.h"
 #include "platform/input/pointer_input.h"
 #include "platform/tween/sequence.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 
 namespace app {
@@ -37,6 +38,8 @@ constexpr float kClickClearance = 1.25f * Simulation::kFrame;
 constexpr float kClickMargin = 0.25f * Simulation::kFrame;
 // By then a click's release has been played.
 constexpr float kClickLanding = 2 * Simulation::kFrame;
+// After pressing a level screen's button, the player waits this long before pressing again.
+constexpr float kPressRetrySeconds = 0.5f;
 // Long enough for the last coins in flight to land and be banked.
 constexpr float kSettleSeconds = 1;
 
@@ -130,7 +133,8 @@ class Simulation::Player {
     Simulation& _owner;
 };
 
-Simulation::Simulation(SimulationOptions options) : _options(std::move(options)) {
+Simulation::Simulation(SimulationOptions options)
+    : _options(std::move(options)), _loop(_options.endChoice, _options.vipChoice) {
     engine::EngineOptions engineOptions;
     engineOptions.seed = _options.seed;
     engineOptions.dataDir = _options.dataDir;
@@ -208,8 +212,13 @@ std::optional<UpgradeType> Simulation::clickInFlight() const {
 }
 
 void Simulation::BuyIfDue() {
-    if (_options.buy != BuyPolicy::Greedy || clickInFlight()) {
+    // Not while an end screen or the VIP offer covers the HUD.
+    if (_options.buy != BuyPolicy::Greedy || clickInFlight() || _loop.IsBetweenLevels()) {
         return;
+    }
+    // A new level's UI scene brings new buttons.
+    if (!_player->Button(UpgradeType::Speed)) {
+        _player->FindButtons(*_game);
     }
     if (_click) {
         Click missed = *_click;
@@ -226,9 +235,25 @@ void Simulation::BuyIfDue() {
 // A tap in the middle of the button, in the first room the table taps leave.
 void Simulation::ClickButton(UpgradeType type) {
     Morvane::UpgradeButton& button = *_player->Button(type);
+    _click = Click{type, button.UpgradeCost(), TapOn(button)};
+}
+
+float Simulation::TapOn(const engine::Component& element) {
     float now = _game->clock().unscaledTime;
-    float pressAt = _finger->Insert({now, now + _clickHold, ScreenCentre(button)}, kClickClearance);
-    _click = Click{type, button.UpgradeCost(), pressAt + _clickHold + kClickLanding};
+    float pressAt =
+        _finger->Insert({now, now + _clickHold, ScreenCentre(element)}, kClickClearance);
+    return pressAt + _clickHold + kClickLanding;
+}
+
+void Simulation::PressIfDue() {
+    if (clickInFlight() || _game->clock().unscaledTime < _pressOver) {
+        return;
+    }
+    if (engine::Button* button = _loop.ButtonToPress(*_game)) {
+        // Screens fade in and out: a press that missed is tried again a little later.
+        _pressOver = TapOn(*button) + kPressRetrySeconds;
+        _loop.Pressed(button->gameObject()->name());
+    }
 }
 
 void Simulation::HearAttempt(const Morvane::PurchaseAttempt& attempt) {
@@ -245,6 +270,8 @@ void Simulation::Advance(int frames) {
     for (int i = 0; i < frames; ++i) {
         _game->Step(kFrame);
         ++_frame;
+        _loop.Watch(Elapsed());
+        PressIfDue();
         BuyIfDue();
     }
 }
@@ -260,6 +287,7 @@ void Simulation::HoldKnifeStill() {
 }
 
 SimulationSummary Simulation::Finish() {
+    _summary.loop = _loop.Finish(Elapsed());
     HoldKnifeStill();
     _game->RunFrames(static_cast<int>(kSettleSeconds / kFrame), kFrame);
     _summary.coinsEarned = _player->earned;
