@@ -1,6 +1,7 @@
 #include "content/scenes/sets/level_scene.h"
 
 #include "content/geometry/material_styles.h"
+#include "content/hud/development_overlay.h"
 #include "cutting/materials/mv_soap_tint.h"
 #include "levelflow/goal/level_coin_goal.h"
 #include "levelflow/states/game_state_manager.h"
@@ -27,6 +28,7 @@ void BuildLevelScene(engine::Scene& scene, const LevelLook& look) {
     engine::GameObject* flow = scene.CreateObject("LevelFlow", level->transform());
     flow->AddComponent<Morvane::GameProcessManagement::GameStateManager>();
     flow->AddComponent<Morvane::LevelGoal::LevelCoinGoal>();
+    BuildDevelopmentOverlay(scene);
     if (look.decor.empty()) {
         return;
     }
