@@ -62,6 +62,10 @@ void LevelLoop::Watch(float now) {
     if (stage == _stage) {
         return;
     }
+    // An offer that ends without its level being played was skipped.
+    if (_stage == Stage::VipOffer && stage != Stage::Playing) {
+        ++_summary.vipLevelsSkipped;
+    }
     if (stage == Stage::Playing) {
         LevelPlayed level;
         level.vip = BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying();
@@ -108,8 +112,11 @@ engine::Button* LevelLoop::ButtonToPress(engine::Engine& game) const {
     if (!wanted) {
         return nullptr;
     }
+    const bool byPrefix = *wanted == kVipPlayButtonName;
     for (engine::Button* button : game.FindObjectsOfType<engine::Button>()) {
-        if (button->gameObject()->name() == *wanted && button->IsInteractable()) {
+        const std::string& name = button->gameObject()->name();
+        bool named = byPrefix ? name.rfind(*wanted, 0) == 0 : name == *wanted;
+        if (named && button->IsInteractable()) {
             return button;
         }
     }
@@ -117,9 +124,7 @@ engine::Button* LevelLoop::ButtonToPress(engine::Engine& game) const {
 }
 
 void LevelLoop::Pressed(const std::string& button) {
-    if (button == kVipSkipButtonName) {
-        ++_summary.vipLevelsSkipped;
-    }
+    _lastPressed = button;
 }
 
 LevelLoopSummary LevelLoop::Finish(float now) {

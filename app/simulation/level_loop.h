@@ -22,7 +22,8 @@ enum class VipChoice { Accept, Skip };
 inline constexpr const char* kTapToStartButtonName = "TapToStartButton";
 inline constexpr const char* kClaimTwiceButtonName = "ClaimX2Button";
 inline constexpr const char* kNoThanksButtonName = "NoThanksButton";
-inline constexpr const char* kVipPlayButtonName = "VipPlayButton";
+// The VIP page's play button carries its type after this ("VipPlayButton_Frost").
+inline constexpr const char* kVipPlayButtonName = "VipPlayButton_";
 inline constexpr const char* kVipSkipButtonName = "VipSkipButton";
 
 struct LevelPlayed {
@@ -55,10 +56,11 @@ class LevelLoop {
     bool IsPlaying() const;
     // An end screen or the VIP offer is up: the HUD's buttons are not the player's to press.
     bool IsBetweenLevels() const;
-    // The player pressed `button` (named as above).
+    // The player pressed `button` (named as above); what it pressed last is lastPressed().
     void Pressed(const std::string& button);
 
     const LevelLoopSummary& summary() const { return _summary; }
+    const std::string& lastPressed() const { return _lastPressed; }
     // The totals; a level still being played at `now` is listed, not won.
     LevelLoopSummary Finish(float now);
 
@@ -72,6 +74,7 @@ class LevelLoop {
     Stage _stage = Stage::None;
     LevelLoopSummary _summary;
     std::optional<LevelPlayed> _current;
+    std::string _lastPressed;
 };
 
 }  // namespace app

@@ -1,13 +1,10 @@
 #pragma once
-// The development overlay of a level: two small buttons in the top left corner that win or lose
-// the level being played. Built only when the development settings say "Development".
+// The development overlay of a level, on its own canvas over every screen: the frame time and
+// the buttons that win or lose the level, add coins and wipe the saves (Development only).
 
 #include "platform/scene.h"
 
 namespace content {
-
-inline constexpr const char* kDevelopmentWinButtonName = "DevWinButton";
-inline constexpr const char* kDevelopmentLoseButtonName = "DevLoseButton";
 
 void BuildDevelopmentOverlay(engine::Scene& scene);
 

@@ -2,7 +2,7 @@
 // control does.
 #include <gtest/gtest.h>
 
-#include "content/hud/development_overlay.h"
+#include "ui/dev/development_overlay.h"
 #include "levelflow/states/end_states.h"
 #include "levelflow/states/game_state_manager.h"
 #include "levelflow/states/start_states.h"
@@ -13,12 +13,14 @@ namespace {
 
 using namespace Morvane::GameProcessManagement;
 
-class DevelopmentOverlayTest : public levelflow_test::LoadedGameFixture {};
+class LevelOverlayButtonsTest : public levelflow_test::LoadedGameFixture {};
 
-TEST_F(DevelopmentOverlayTest, LosesOrWinsOnlyTheLevelBeingPlayed) {
+TEST_F(LevelOverlayButtonsTest, LosesOrWinsOnlyTheLevelBeingPlayed) {
     Open();
-    engine::Button* lose = ButtonNamed(content::kDevelopmentLoseButtonName);
-    engine::Button* win = ButtonNamed(content::kDevelopmentWinButtonName);
+    auto* overlay = game->FindObjectOfType<Core::UISystem::DevelopmentOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    engine::Button* lose = overlay->loseButton.get();
+    engine::Button* win = overlay->winButton.get();
     ASSERT_TRUE(lose && win);
     lose->onClick.Invoke();  // on the start screen: refused
     EXPECT_NE(dynamic_cast<GameStartState*>(GameStateManager::Instance()->CurrentBehaviour()),
