@@ -1,5 +1,5 @@
 #pragma once
-// The names of the VIP types, as analytics and the ad locations spell them.
+// The names of the VIP level types as written in ad locations and analytics ("Frost").
 
 #include <string>
 
@@ -7,6 +7,7 @@
 
 namespace BaseProject::VipLevels {
 
+// "Frost", "Jester", ...; the number for a value that is not a type.
 std::string VipLevelTypeName(VipLevelType type);
 
 }  // namespace BaseProject::VipLevels
