@@ -80,6 +80,7 @@ void ReadAsset(const engine::AssetReader& reader, SceneLooks& out) {
         out.corePiecesPrices = reader.ReadList<CorePiecesPrice>("corePiecesPrices");
     }
     out.cuttingUis = Names(reader, "cuttingUis");
+    out.vipUis = Names(reader, "vipUis");
     out.environments = reader.ReadList<EnvironmentLook>("environments");
     out.levels = reader.ReadList<LevelLook>("levels");
     out.loadingScreenCore = reader.String("loadingScreenCore");

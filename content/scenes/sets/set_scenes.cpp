@@ -1,6 +1,7 @@
 #include "content/scenes/sets/set_scenes.h"
 
 #include "content/scenes/cutting/cutting_scene.h"
+#include "content/scenes/level_ui/level_ui_scene.h"
 #include "content/scenes/sets/environment_scene.h"
 #include "content/scenes/sets/level_scene.h"
 #include "content/scenes/sets/loading_screen_scenes.h"
@@ -16,7 +17,14 @@ void RegisterSetScenes(engine::Engine& engine, engine::SceneManager& scenes) {
         scenes.Register(name, [prices](engine::Scene& scene) { BuildCuttingCore(scene, prices); });
     }
     for (const std::string& name : looks.cuttingUis) {
-        scenes.Register(name, BuildCuttingUi);
+        scenes.Register(name, [](engine::Scene& scene) {
+            level_ui::BuildLevelUi(scene, level_ui::LevelUiKind::Regular);
+        });
+    }
+    for (const std::string& name : looks.vipUis) {
+        scenes.Register(name, [](engine::Scene& scene) {
+            level_ui::BuildLevelUi(scene, level_ui::LevelUiKind::Vip);
+        });
     }
     for (const EnvironmentLook& look : looks.environments) {
         scenes.Register(look.scene,
