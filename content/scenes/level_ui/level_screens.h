@@ -6,7 +6,7 @@
 
 #include "content/scenes/level_ui/screen_layouts.h"
 #include "content/ui_kit/ui_kit.h"
-#include "levelflow/endscreens/end_level_screen_controller.h"
+#include "levelflow/end_screens/end_level_screen_controller.h"
 #include "levelflow/vip/vip_start_screen.h"
 #include "ui/ui_screen.h"
 

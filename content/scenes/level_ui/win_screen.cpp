@@ -1,6 +1,6 @@
 #include "content/scenes/level_ui/level_screens.h"
-#include "levelflow/endscreens/end_level_win_screen.h"
-#include "levelflow/endscreens/stars_ui.h"
+#include "levelflow/end_screens/end_level_win_screen.h"
+#include "levelflow/end_screens/stars_ui.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "ui/widgets/particles_on_enable.h"

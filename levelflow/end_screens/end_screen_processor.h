@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "levelflow/endscreens/end_screen.h"
+#include "levelflow/end_screens/end_screen.h"
 #include "platform/callback_list.h"
 
 namespace BaseProject::UI::EndScreensManagement {

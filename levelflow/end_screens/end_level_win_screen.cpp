@@ -1,4 +1,4 @@
-#include "levelflow/endscreens/end_level_win_screen.h"
+#include "levelflow/end_screens/end_level_win_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -8,8 +8,8 @@
 #include "feedback/sound.h"
 #include "feedback/vibration.h"
 #include "foundation/events/ad_events.h"
-#include "levelflow/endscreens/end_screen_processor.h"
-#include "levelflow/endscreens/stars_ui.h"
+#include "levelflow/end_screens/end_screen_processor.h"
+#include "levelflow/end_screens/stars_ui.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/render/animator.h"

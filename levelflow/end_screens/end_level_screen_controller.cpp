@@ -1,10 +1,10 @@
-#include "levelflow/endscreens/end_level_screen_controller.h"
+#include "levelflow/end_screens/end_level_screen_controller.h"
 
 #include "economy/coin_manager.h"
 #include "foundation/events/level_events.h"
 #include "foundation/progression/progression_helper.h"
 #include "levelflow/days/days_data_manager.h"
-#include "levelflow/endscreens/end_level_win_screen.h"
+#include "levelflow/end_screens/end_level_win_screen.h"
 #include "platform/debug.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"

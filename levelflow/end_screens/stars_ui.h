@@ -2,7 +2,7 @@
 // Three sliding bars with a star at the end (decorations, creativity, colours) that run up to
 // a finished level's scores one after the other.
 
-#include "levelflow/endscreens/stars_ui_data.h"
+#include "levelflow/end_screens/stars_ui_data.h"
 #include "platform/component.h"
 #include "platform/object.h"
 

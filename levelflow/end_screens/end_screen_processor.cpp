@@ -1,4 +1,4 @@
-#include "levelflow/endscreens/end_screen_processor.h"
+#include "levelflow/end_screens/end_screen_processor.h"
 
 #include <algorithm>
 

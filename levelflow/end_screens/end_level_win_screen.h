@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "levelflow/endscreens/end_screen.h"
-#include "levelflow/endscreens/stars_ui_data.h"
+#include "levelflow/end_screens/end_screen.h"
+#include "levelflow/end_screens/stars_ui_data.h"
 #include "platform/callback_list.h"
 #include "platform/object.h"
 #include "ui/ui_element.h"

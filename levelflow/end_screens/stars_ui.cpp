@@ -1,4 +1,4 @@
-#include "levelflow/endscreens/stars_ui.h"
+#include "levelflow/end_screens/stars_ui.h"
 
 #include <algorithm>
 #include <memory>
