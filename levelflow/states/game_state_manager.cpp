@@ -1,13 +1,11 @@
 #include "levelflow/states/game_state_manager.h"
 
-#include "foundation/saves/save_group.h"
 #include "levelflow/states/end_states.h"
 #include "levelflow/states/playing_states.h"
 #include "levelflow/states/start_states.h"
 #include "levelflow/vip/vip_level_data_provider.h"
 #include "platform/log.h"
 #include "sdk/analytics/analytics_data_saver.h"
-#include "ui/dev/development_overlay.h"
 
 namespace Morvane::GameProcessManagement {
 
@@ -38,9 +36,6 @@ void GameStateManager::SetWinState() {
     if (!AcceptsLevelEnd("win")) {
         return;
     }
-    // The mission ended and the progression step (two records of its own) land together, so a
-    // crash cannot leave the level counted as done but not passed.
-    ::Core::SaveGroup together;
     if (VipLevel()) {
         SetBehaviour<VipLevelWinState>(0);
     } else {
@@ -57,20 +52,6 @@ void GameStateManager::SetLoseState() {
     } else {
         SetBehaviour<GameLoseState>(0);
     }
-}
-
-void GameStateManager::SubscribeEvents() {
-    ::Core::UISystem::DevelopmentOverlay::WinRequested.AddListener(this,
-                                                                   &GameStateManager::SetWinState);
-    ::Core::UISystem::DevelopmentOverlay::LoseRequested.AddListener(
-        this, &GameStateManager::SetLoseState);
-}
-
-void GameStateManager::UnsubscribeEvents() {
-    ::Core::UISystem::DevelopmentOverlay::WinRequested.RemoveListener(
-        this, &GameStateManager::SetWinState);
-    ::Core::UISystem::DevelopmentOverlay::LoseRequested.RemoveListener(
-        this, &GameStateManager::SetLoseState);
 }
 
 bool GameStateManager::IsPlaying() const {

@@ -1,5 +1,5 @@
 #pragma once
-// The names of the VIP level types as written in ad locations and analytics ("Frost").
+// The names of the VIP types, as analytics and the ad locations spell them.
 
 #include <string>
 
@@ -7,7 +7,6 @@
 
 namespace BaseProject::VipLevels {
 
-// "Frost", "Jester", ...; the number for a value that is not a type.
 std::string VipLevelTypeName(VipLevelType type);
 
 }  // namespace BaseProject::VipLevels
