@@ -1,5 +1,6 @@
 #include "levelflow/states/game_state_manager.h"
 
+#include "foundation/saves/save_group.h"
 #include "levelflow/states/end_states.h"
 #include "levelflow/states/playing_states.h"
 #include "levelflow/states/start_states.h"
@@ -36,6 +37,9 @@ void GameStateManager::SetWinState() {
     if (!AcceptsLevelEnd("win")) {
         return;
     }
+    // The mission ended and the progression step (two records of its own) land together, so a
+    // crash cannot leave the level counted as done but not passed.
+    ::Core::SaveGroup together;
     if (VipLevel()) {
         SetBehaviour<VipLevelWinState>(0);
     } else {

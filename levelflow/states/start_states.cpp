@@ -5,6 +5,7 @@
 #include "foundation/progression/progression_helper.h"
 #include "foundation/progression/progression_manager.h"
 #include "foundation/progression/requested_core.h"
+#include "foundation/saves/save_group.h"
 #include "levelflow/days/days_data_manager.h"
 #include "levelflow/states/behaviour_processor.h"
 #include "levelflow/states/playing_states.h"
@@ -87,6 +88,8 @@ void VipLevelGameStartState::UnsubscribeEvents() {
 }
 
 void VipLevelGameStartState::OnVipLevelExcepted() {
+    // The played record, the VIP core's step and the VIP mission's start land together.
+    ::Core::SaveGroup together;
     auto* progression = ::Core::VN_ProgressionSystem_ProgressionManager::Instance();
     VN_VipLevels_VipLevelDataProvider::Instance()->AddPlayedVipLevel(
         progression->MainProgression());

@@ -2,6 +2,7 @@
 // A running game (analytics recorded in memory) with a level's state host in its own scene,
 // as the level scene holds it, and the screens it asks for written down.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,18 @@ class LevelStatesFixture : public sdk_test::SdkFixture {
     LevelStatesFixture() { screenLog = game->CreateObject("Screens")->AddComponent<ScreenLog>(); }
 
     // Loads a level scene holding a host, as a core change does, and runs its first frame.
-    Host* LoadLevel(bool vip) {
+    // `extra` adds more of the level's authored objects.
+    Host* LoadLevel(bool vip, std::function<void(engine::Scene&)> extra = {}) {
         BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider::set_IsVipLevelPlaying(vip);
         Core::VN_ProgressionSystem_RequestedCore::Set(vip ? "VipCore" : "Core1");
         BaseProject::SDK::VN_Analytics_Manager::Instance();
         Core::VN_ProgressionSystem_ProgressionManager::Instance();
         std::string name = "Level" + std::to_string(++_loads);
-        game->scenes().Register(name, [](engine::Scene& scene) {
+        game->scenes().Register(name, [extra](engine::Scene& scene) {
             scene.CreateObject("GameStateManager")->AddComponent<Host>();
+            if (extra) {
+                extra(scene);
+            }
         });
         game->scenes().LoadScene(name);
         game->RunFrames(2);
