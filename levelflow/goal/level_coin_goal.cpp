@@ -10,6 +10,8 @@
 #include "levelflow/states/game_state_manager.h"
 #include "platform/engine.h"
 #include "ui/generic_text.h"
+#include "ui/ui_element.h"
+#include "ui/ui_manager.h"
 
 namespace Morvane::LevelGoal {
 
@@ -29,6 +31,7 @@ void LevelCoinGoal::Awake() {
 
 void LevelCoinGoal::Start() {
     _goal = CurrentLevelCoinGoal();
+    FindLevelText();
     if (levelText) {
         levelText->SetText(CurrentLevelLabel());
     }
@@ -63,6 +66,18 @@ void LevelCoinGoal::OnCoinsAdded(int coins, bool save) {
     _earned = coins > std::numeric_limits<int>::max() - _earned ? std::numeric_limits<int>::max()
                                                                 : _earned + coins;
     SendFill();
+}
+
+void LevelCoinGoal::FindLevelText() {
+    if (levelText || ::Core::UISystem::VN_UISystem_UIManager::IsNull()) {
+        return;
+    }
+    auto found = ::Core::Events::UIEvents::VN_Events_GetUIElement::Send(settings.labelId);
+    if (found.uiElement) {
+        levelText =
+            found.uiElement->gameObject()
+                ->GetComponentInChildren<::Core::UISystem::VN_UIComponents_GenericText>(true);
+    }
 }
 
 bool LevelCoinGoal::CoinsInTheAir() const {

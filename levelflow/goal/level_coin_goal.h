@@ -17,7 +17,7 @@ namespace Morvane::LevelGoal {
 class LevelCoinGoal : public ::Core::VN_EventSystem_EventListener {
   public:
     LevelGoalSettings settings;
-    // Shows "LEVEL n"; may be absent.
+    // Shows "LEVEL n"; when not assigned, the text of the UI element settings.labelId.
     engine::Ref<::Core::UISystem::VN_UIComponents_GenericText> levelText;
 
     int goal() const { return _goal; }
@@ -38,6 +38,7 @@ class LevelCoinGoal : public ::Core::VN_EventSystem_EventListener {
 
   private:
     bool CoinsInTheAir() const;
+    void FindLevelText();
     void SendFill() const;
 
     int _goal = 0;
