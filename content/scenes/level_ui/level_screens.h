@@ -22,6 +22,10 @@ inline constexpr const char* kVipSkipButton = "VipSkipButton";
 // Tap anywhere to start, with the level's number and the guide's tapping hand.
 Core::UISystem::VN_UISystem_UIScreen& BuildStartScreen(kit::UiKit& ui, engine::Transform& parent,
                                                        const ScreenLayout& layout);
+// What shows while the level is played over today's HUD: the bar the level's goal fills, with
+// "LEVEL n" on it.
+Core::UISystem::VN_UISystem_UIScreen& BuildGamePlayScreen(kit::UiKit& ui, engine::Transform& parent,
+                                                          const ScreenLayout& layout);
 // The stars, the reward, 2X and no thanks; the coins that fly into its own counter, which
 // covers the HUD's money (`parent` is the canvas: the screen keeps its own safe area).
 BaseProject::UI::EndScreensManagement::VN_UI_EndLevelScreenController& BuildWinScreen(

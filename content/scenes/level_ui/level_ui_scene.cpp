@@ -31,11 +31,12 @@ Core::UISystem::VN_UISystem_UIManager& BuildLevelUi(engine::Scene& scene, LevelU
     engine::RectTransform& canvas = ui.Canvas("LevelUI");
     canvas.gameObject()->SetActive(false);
 
-    CuttingHud hud = BuildCuttingHud(engine, canvas);
-    auto* gamePlay = hud.panel->gameObject()->AddComponent<Core::UISystem::VN_UISystem_UIScreen>();
-    gamePlay->screenCode = ScreenCode::GamePlay;
+    // Today's HUD stays up under every screen: its money takes the coins of every cut, and the
+    // add-and-merge manager finds its buttons on the first frame.
+    BuildCuttingHud(engine, canvas);
 
     engine::RectTransform& safe = ui.SafeArea(canvas);
+    BuildGamePlayScreen(ui, safe, layouts.gamePlay);
     BuildStartScreen(ui, safe, layouts.start);
     BuildVipStartScreen(ui, safe, layouts.vip);
     BuildFailScreen(ui, safe, layouts.fail);

@@ -66,6 +66,7 @@ float ScreenLayout::Number(std::string_view key) const {
 
 void ReadAsset(const engine::AssetReader& reader, LevelScreens& out) {
     out.start = ReadLayout(reader, "start");
+    out.gamePlay = ReadLayout(reader, "gamePlay");
     out.win = ReadLayout(reader, "win");
     out.fail = ReadLayout(reader, "fail");
     out.vip = ReadLayout(reader, "vip");

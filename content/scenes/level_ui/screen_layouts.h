@@ -30,7 +30,7 @@ class ScreenLayout {
 
 struct LevelScreens {
     static constexpr const char* kResourceName = "LevelScreens";
-    ScreenLayout start, win, fail, vip;
+    ScreenLayout start, gamePlay, win, fail, vip;
 };
 
 void ReadAsset(const engine::AssetReader& reader, LevelScreens& out);
