@@ -28,7 +28,7 @@ Core::UISystem::VN_UISystem_UIManager& BuildLevelUi(engine::Scene& scene, LevelU
     engine.Subsystem<engine::EventSystem>();
     const auto& layouts = engine.resources().Load<LevelScreens>(LevelScreens::kResourceName);
     kit::UiKit ui(engine);
-    engine::RectTransform& canvas = ui.Canvas("LevelUI");
+    engine::RectTransform& canvas = ui.Canvas("HUD");
     canvas.gameObject()->SetActive(false);
 
     // Today's HUD stays up under every screen: its money takes the coins of every cut, and the
