@@ -73,7 +73,9 @@ void VN_UI_EndLevelWinScreen::Init(StarsUiData starsUiData, std::int32_t NumberO
     }
     starsUiData.NumberOfStars = std::clamp(starsUiData.NumberOfStars, 1, 3);
     NumberOfCurrentCoins = VN_Coinsystem_CoinManager::Instance()->TotalCoins();
-    ShowNumber(CoinCounter, NumberOfCurrentCoins);
+    if (CoinCounter) {
+        CoinCounter->set_text(Money(NumberOfCurrentCoins));
+    }
     if (starsUI && EndLevelUiAnimator) {
         EndLevelUiAnimator->Play(std::to_string(starsUiData.NumberOfStars) + "stars_EndGame");
     }
