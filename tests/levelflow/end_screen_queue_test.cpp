@@ -38,7 +38,9 @@ struct Queue {
     int finished = 0;
     int rateUs = 0;
 
-    Queue() { processor.EndScreensDone.AddListener([this] { ++finished; }); }
+    Queue() {
+        processor.EndScreensDone.AddListener([this] { ++finished; });
+    }
     FakeScreen& Add(EndScreenType type, const std::string& name) {
         screens.push_back(std::make_unique<FakeScreen>(name, shown));
         processor.AddEndScreen(type, screens.back().get());
@@ -111,8 +113,8 @@ TEST(EndScreenQueue, ClearedQueueHasNoScreenHandlerOrRateUsLeft) {
 }
 
 TEST(EndScreenQueue, StarsFromAccuracy) {
-    const std::pair<float, int> cases[] = {{0, 1}, {33, 1}, {33.5f, 2}, {79.9f, 2}, {80, 3},
-                                           {100, 3}};
+    const std::pair<float, int> cases[] = {{0, 1},     {33, 1}, {33.5f, 2},
+                                           {79.9f, 2}, {80, 3}, {100, 3}};
     for (auto [accuracy, stars] : cases) {
         VN_UI_EndLevelScreenController::SetGameEndStarNumber(accuracy);
         EXPECT_EQ(VN_UI_EndLevelScreenController::NumberOfStars, stars) << accuracy;

@@ -43,8 +43,8 @@ class Requests : public engine::Component {
 
 class LevelScreensFixture : public sdk_test::SdkFixture {
   protected:
-    explicit LevelScreensFixture(content::level_ui::LevelUiKind kind =
-                                     content::level_ui::LevelUiKind::Regular) {
+    explicit LevelScreensFixture(
+        content::level_ui::LevelUiKind kind = content::level_ui::LevelUiKind::Regular) {
         game->screen().width = 1080;
         game->screen().height = 1920;
         BaseProject::SDK::Ads::VN_Ads_Manager::Instance();
@@ -56,12 +56,16 @@ class LevelScreensFixture : public sdk_test::SdkFixture {
         Frames(2);
     }
 
-    Core::VN_Coinsystem_CoinManager& Coins() { return *Core::VN_Coinsystem_CoinManager::Instance(); }
+    Core::VN_Coinsystem_CoinManager& Coins() {
+        return *Core::VN_Coinsystem_CoinManager::Instance();
+    }
     void Frames(int n) { game->RunFrames(n, kFrame); }
     void Seconds(float s) { Frames(static_cast<int>(s / kFrame)); }
 
     // The first object of that name in the UI, active or not.
-    engine::GameObject* Find(const std::string& name) const { return Find(*ui->gameObject(), name); }
+    engine::GameObject* Find(const std::string& name) const {
+        return Find(*ui->gameObject(), name);
+    }
     static engine::GameObject* Find(engine::GameObject& in, const std::string& name) {
         if (in.name() == name) {
             return &in;

@@ -3,8 +3,8 @@
 // while they fly and ask for the next level once, even when the screen was opened before.
 #include <gtest/gtest.h>
 
-#include "levelflow/end_screens/end_level_screen_controller.h"
 #include "level_screens_fixture.h"
+#include "levelflow/end_screens/end_level_screen_controller.h"
 #include "platform/render/animator.h"
 #include "platform/ui/text.h"
 

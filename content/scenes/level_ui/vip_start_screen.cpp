@@ -1,7 +1,6 @@
 #include "content/scenes/level_ui/level_screens.h"
 #include "levelflow/vip/vip_level_type_name.h"
 #include "levelflow/vip/vip_levels_ui_skip_button.h"
-#include "ui/animations/ui_animation_presets.h"
 #include "ui/ui_element.h"
 
 namespace content::level_ui {
@@ -19,9 +18,6 @@ VN_VipLevels_VipStartScreen::VipStartScreenData BuildPage(kit::UiKit& ui,
     std::string name = BaseProject::VipLevels::VipLevelTypeName(type);
     engine::RectTransform& page = ui.Group(root, name + "Page", kit::Place::Fill());
     engine::RectTransform& card = ui.Panel(page, "Card", "card", layout.Place("Card"));
-    if (const auto* pop = Morvane::UI::UIAnimationPresets::Load().Find("popIn")) {
-        Morvane::UI::AddUIAnimation(*card.gameObject(), *pop);
-    }
     engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", layout.Place("Ribbon"));
     ui.Label(ribbon, "Title", "title", layout.Text(name + "Title"), kit::Place::Fill());
     engine::RectTransform& art = ui.Group(card, "Art", layout.Place("Art"));
