@@ -10,7 +10,7 @@ namespace Core::UISystem {
 
 void LevelNumberText::OnEnable() {
     auto* text = gameObject()->GetComponent<engine::TextGraphic>();
-    if (!text || VN_ProgressionSystem_ProgressionManager::IsNull()) {
+    if (!text) {
         return;
     }
     int level = VN_ProgressionSystem_ProgressionManager::Instance()->MainProgression() + 1;
