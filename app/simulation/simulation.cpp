@@ -1,7 +1,5 @@
 #include "app/simulation/simulation.h"
 
-#include "ui/ui_manager.h"
-
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -22,7 +20,6 @@
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/ui_manager.h"
 
 namespace app {
 
@@ -171,32 +168,12 @@ void Simulation::Start() {
     if (!GameIsUp()) {
         throw std::runtime_error("simulate: the game's scenes did not load");
     }
-    TapToStart();
     _player = std::make_unique<Player>(*this);
     _player->FindButtons(*_game);
     _summary.moneyAtStart = Money();
     _summary.barsAtStart = BarLevels();
     _startTime = _game->clock().unscaledTime;
     ScheduleTaps();
-}
-
-void Simulation::TapToStart() {
-    using Core::UISystem::ScreenCode;
-    using Core::UISystem::VN_UISystem_UIManager;
-    auto onStart = [] {
-        return !VN_UISystem_UIManager::IsNull() &&
-               VN_UISystem_UIManager::Instance()->CurrentScreen() == ScreenCode::Start;
-    };
-    if (!onStart()) {
-        return;
-    }
-    // The whole start screen is its button: one tap, anywhere, as a player starts a level.
-    float now = _game->clock().unscaledTime;
-    _game->Subsystem<engine::PointerInput>().PlayScript(
-        {{now + 0.25f * kFrame, now + 1.5f * kFrame, kTablePoint, kTablePoint}});
-    for (int frame = 0; frame < kMostStartFrames && onStart(); ++frame) {
-        _game->Step(kFrame);
-    }
 }
 
 void Simulation::set_onPurchase(std::function<void(const Purchase&)> onPurchase) {

@@ -74,7 +74,6 @@ class Simulation {
     static constexpr float kFrame = 1.0f / 60.0f;
     // The loader and the loading screen take well under this.
     static constexpr int kMostLoadingFrames = 600;
-    static constexpr int kMostStartFrames = 60;
     // Where the taps land on the table, clear of the HUD, in screen pixels.
     static constexpr engine::Vec2 kTablePoint{540, 960};
 
@@ -91,8 +90,6 @@ class Simulation {
     void Advance(int frames);
     // Opens the game through the loader and runs until the table is up.
     void Start();
-    // On a level's start screen, taps it as a player does and waits for play to begin.
-    void TapToStart();
     // The loader has loaded the game's core (not the loading screen) and nothing is pending.
     static bool GameIsUp();
     // Lets the coins in flight land (the knife held still), then tells the totals.

@@ -7,6 +7,7 @@
 #include "levelflow/vip/vip_level_data_provider.h"
 #include "platform/log.h"
 #include "sdk/analytics/analytics_data_saver.h"
+#include "ui/dev/development_overlay.h"
 
 namespace Morvane::GameProcessManagement {
 
@@ -56,6 +57,20 @@ void GameStateManager::SetLoseState() {
     } else {
         SetBehaviour<GameLoseState>(0);
     }
+}
+
+void GameStateManager::SubscribeEvents() {
+    ::Core::UISystem::DevelopmentOverlay::WinRequested.AddListener(this,
+                                                                   &GameStateManager::SetWinState);
+    ::Core::UISystem::DevelopmentOverlay::LoseRequested.AddListener(
+        this, &GameStateManager::SetLoseState);
+}
+
+void GameStateManager::UnsubscribeEvents() {
+    ::Core::UISystem::DevelopmentOverlay::WinRequested.RemoveListener(
+        this, &GameStateManager::SetWinState);
+    ::Core::UISystem::DevelopmentOverlay::LoseRequested.RemoveListener(
+        this, &GameStateManager::SetLoseState);
 }
 
 bool GameStateManager::IsPlaying() const {

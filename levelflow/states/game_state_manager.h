@@ -29,6 +29,10 @@ class GameStateManager : public ::Core::StateSystem::VN_StateSystem_BehaviourPro
     // A playing state (regular or VIP) is live.
     bool IsPlaying() const;
 
+    // While enabled, the development overlay's win and lose buttons ask for these.
+    void SubscribeEvents() override;
+    void UnsubscribeEvents() override;
+
   private:
     bool AcceptsLevelEnd(std::string_view request) const;
 

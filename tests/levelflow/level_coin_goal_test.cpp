@@ -66,9 +66,9 @@ TEST_F(LevelCoinGoalTest, TheGoalAndLabelComeFromTheLevelsEntry) {
         int goal;
         std::string label;
     };
-    // MainFunnel: Level1..Level5 ask 300, 600, 1000, 1600, 2500; the sixth level wraps.
-    for (const Case& c :
-         {Case{0, 0, 300, "LEVEL 1"}, Case{2, 2, 1000, "LEVEL 3"}, Case{5, 5, 300, "LEVEL 6"}}) {
+    // MainFunnel's twenty levels ask 650, 5000, 15000, ...; the twenty-first wraps to the first.
+    for (const Case& c : {Case{0, 0, 650, "LEVEL 1"}, Case{2, 2, 15000, "LEVEL 3"},
+                          Case{20, 20, 650, "LEVEL 21"}}) {
         Core::VN_ProgressionSystem_ProgressionManager::SaveProgressionForCore("Core1",
                                                                               c.core1Progression);
         Progression().SetMainProgression(c.mainProgression);
@@ -83,15 +83,17 @@ TEST_F(LevelCoinGoalTest, OnlyCoinsBankedWhilePlayingCount) {
     LoadLevel(false, [this](engine::Scene& scene) {
         goal = scene.CreateObject("LevelGoal")->AddComponent<LevelCoinGoal>();
     });
-    ASSERT_EQ(goal->goal(), 300);
+    ASSERT_EQ(goal->goal(), 650);
     EXPECT_EQ(bars->fills, std::vector<float>{0.0f});
     VN_Events_Coin_AddCoinEvent::Send(50, true);  // cut on the start screen
     BaseProject::UI::VN_UIComponenets_LevelTapToStartButton::Pressed.Invoke();
     VN_Events_Coin_AddCoinEvent::Send(100, false);  // a reward, not a cut
-    VN_Events_Coin_AddCoinEvent::Send(75, true);
-    VN_Events_Coin_AddCoinEvent::Send(75, true);
-    EXPECT_EQ(goal->earned(), 150);
-    EXPECT_EQ(bars->fills, (std::vector<float>{0.0f, 0.25f, 0.5f}));
+    VN_Events_Coin_AddCoinEvent::Send(162, true);
+    VN_Events_Coin_AddCoinEvent::Send(163, true);
+    EXPECT_EQ(goal->earned(), 325);
+    ASSERT_EQ(bars->fills.size(), 3u);
+    EXPECT_NEAR(bars->fills[1], 162.0f / 650, 1e-6);
+    EXPECT_NEAR(bars->fills[2], 0.5f, 1e-6);
 }
 
 TEST_F(LevelCoinGoalTest, TheGoalMetWinsOnceTheCoinsInTheAirHaveLanded) {
@@ -99,7 +101,7 @@ TEST_F(LevelCoinGoalTest, TheGoalMetWinsOnceTheCoinsInTheAirHaveLanded) {
     auto* collect =
         game->CreateObject("Collect")->AddComponent<Core::VN_Coinsystem_CoinCollectUi>();
     collect->activeTweensCount = 2;
-    VN_Events_Coin_AddCoinEvent::Send(299, true);
+    VN_Events_Coin_AddCoinEvent::Send(649, true);
     game->RunFrames(5);
     EXPECT_FALSE(Won(host));
     VN_Events_Coin_AddCoinEvent::Send(10, true);
@@ -121,7 +123,7 @@ TEST_F(LevelCoinGoalTest, AKnifeThatNeverLetsTheAirClearStillWinsAfterTheLanding
     auto* collect =
         game->CreateObject("Collect")->AddComponent<Core::VN_Coinsystem_CoinCollectUi>();
     collect->activeTweensCount = 1;
-    VN_Events_Coin_AddCoinEvent::Send(300, true);
+    VN_Events_Coin_AddCoinEvent::Send(650, true);
     game->RunFrames(static_cast<int>(goal->settings.landingWaitSeconds * 60) - 5);
     EXPECT_FALSE(Won(host));
     game->RunFrames(10);
@@ -131,7 +133,7 @@ TEST_F(LevelCoinGoalTest, AKnifeThatNeverLetsTheAirClearStillWinsAfterTheLanding
 TEST_F(LevelCoinGoalTest, AVipLevelHasItsOwnGoalAndLabel) {
     Progression().SetMainProgression(3);
     PlayLevel(true);
-    EXPECT_EQ(goal->goal(), 1500);
+    EXPECT_EQ(goal->goal(), 40000);
     EXPECT_EQ(goal->levelText->GetContext(), "VIP LEVEL");
 }
 

@@ -2,11 +2,11 @@
 // control does.
 #include <gtest/gtest.h>
 
-#include "ui/dev/development_overlay.h"
 #include "levelflow/states/end_states.h"
 #include "levelflow/states/game_state_manager.h"
 #include "levelflow/states/start_states.h"
 #include "loaded_game_fixture.h"
+#include "ui/dev/development_overlay.h"
 #include "ui/widgets/level_tap_to_start_button.h"
 
 namespace {

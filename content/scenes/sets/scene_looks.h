@@ -54,7 +54,8 @@ struct CorePiecesPrice {
 struct SceneLooks {
     std::vector<std::string> cuttingCores;          // core scenes built as the cutting core
     std::vector<CorePiecesPrice> corePiecesPrices;  // optional; other cores pay the game's prices
-    std::vector<std::string> cuttingUis;
+    std::vector<std::string> cuttingUis;            // UI scenes of regular levels
+    std::vector<std::string> vipUis;  // UI scenes of VIP levels: they open on the VIP offer
     std::vector<EnvironmentLook> environments;
     std::vector<LevelLook> levels;
     std::string loadingScreenCore, loadingScreenUi;
