@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/scenes/cutting/cutting_scene.h"
+#include "content/scenes/feedback_gallery/feedback_gallery_scene.h"
 #include "content/scenes/level_ui/level_screens_preview.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/render_check_scene.h"
@@ -16,10 +17,12 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register("Empty", BuildEmptyScene);
     scenes.Register(kRenderCheckScene, BuildRenderCheckScene);
     scenes.Register(kCuttingScene, BuildCuttingScene);
-    level_ui::RegisterLevelScreenPreviews(scenes);
     scenes.Register(kLoaderScene, BuildLoaderScene);
-    sets::RegisterSetScenes(engine::Engine::Current(), scenes);
     scenes.Register(kUiGalleryScene, BuildUiGalleryScene);
+    scenes.Register(kWidgetGalleryScene, BuildWidgetGalleryScene);
+    sets::RegisterSetScenes(engine::Engine::Current(), scenes);
+    scenes.Register(kFeedbackGalleryScene, BuildFeedbackGalleryScene);
+    level_ui::RegisterLevelScreenPreviews(scenes);
 }
 
 }  // namespace content

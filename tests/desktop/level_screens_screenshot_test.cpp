@@ -94,9 +94,7 @@ class LevelScreensScreenshot : public ::testing::Test {
     static inline std::map<std::string, Shot> shots;
 };
 
-TEST_F(LevelScreensScreenshot, TheStartScreenIsOneBigButtonWithTheLevelAndTheHint) {
-    EXPECT_GE(Get("Start", "HUD/SafeArea/StartScreen/TapToStartButton").rect.height, kHeight * 0.9f)
-        << "a tap anywhere starts the level";
+TEST_F(LevelScreensScreenshot, TheStartScreenShowsTheLevelTheHintAndTheTappingHand) {
     const ScreenObject& hint = Get("Start", "HUD/SafeArea/StartScreen/TapToStart");
     EXPECT_EQ(hint.text, "TAP TO START");
     EXPECT_TRUE(OnScreen(hint.rect));
@@ -137,7 +135,7 @@ TEST_F(LevelScreensScreenshot, TheVipScreenShowsTheFrostPageWithPlayAndSkip) {
     EXPECT_TRUE(OnScreen(skip.rect));
     EXPECT_FALSE(
         test_support::Overlaps(skip.rect, Get("Vip", page + "VipPlayButton_Frost/Face").rect));
-    EXPECT_EQ(shots["Vip"].rects.Find("HUD/SafeArea/StartScreen/TapToStartButton"), nullptr)
+    EXPECT_EQ(shots["Vip"].rects.Find("HUD/SafeArea/StartScreen/TapToStart"), nullptr)
         << "no tap-to-start under the offer";
 }
 

@@ -4,7 +4,7 @@
 // screen, with the main progression where it was and the VIP level recorded as played.
 #include <gtest/gtest.h>
 
-#include "app/simulation/simulation.h"
+#include "content/scenes.h"
 #include "foundation/progression/progression_manager.h"
 #include "foundation/saves/main_user_data_saver.h"
 #include "foundation/saves/save_utility.h"
@@ -15,12 +15,11 @@
 #include "platform/game_object.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/rect_transform.h"
-#include "support/temp_folder.h"
+#include "sdk/sdk_fixture.h"
 #include "ui/ui_manager.h"
 
 namespace {
 
-using app::Simulation;
 using Core::UISystem::ScreenCode;
 using Core::UISystem::VN_UISystem_UIManager;
 using Morvane::GameProcessManagement::GameStateManager;
@@ -53,64 +52,58 @@ engine::GameObject* FindActive(engine::Engine& game, const std::string& name) {
     return nullptr;
 }
 
-class VipLevelEndToEnd : public ::testing::Test {
+class VipLevelEndToEnd : public sdk_test::SdkFixture {
   protected:
     VipLevelEndToEnd() {
-        {
-            engine::EngineOptions options;
-            options.dataDir = folder.path();
-            engine::Engine saves(std::move(options));
-            Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
-            auto* progression = Core::VN_ProgressionSystem_ProgressionManager::Instance();
-            progression->SetMainProgression(kDueVipLevel);
-            progression->SaveMainProgression();
-            Core::VN_SavingSystem_SaveUtility::FlushWrites();
-        }
-        app::SimulationOptions options;
-        options.seconds = 600;
-        options.dataDir = folder.path();
-        simulation = std::make_unique<Simulation>(options);
-        simulation->Start();
+        auto* progression = Core::VN_ProgressionSystem_ProgressionManager::Instance();
+        progression->SetMainProgression(kDueVipLevel);
+        progression->SaveMainProgression();
+        Core::VN_SavingSystem_SaveUtility::FlushWrites();
+        Restart();
+        game->screen().width = 1080;
+        game->screen().height = 1920;
+        content::RegisterScenes(game->scenes());
+        game->scenes().LoadScene(content::kFirstScene);
+        UntilLoaded("VipCore");
     }
-    engine::Engine& game() { return simulation->game(); }
-    void Seconds(float s) { simulation->Advance(static_cast<int>(s * 60)); }
+    engine::Engine& Game() { return *game; }
+    void Frames(int n) { Game().RunFrames(n, 1.0f / 60); }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60)); }
     ScreenCode Screen() { return VN_UISystem_UIManager::Instance()->CurrentScreen(); }
     std::string State() {
         auto* state = GameStateManager::Instance()->CurrentBehaviour();
         return state ? state->gameObject()->name() : "";
     }
     void Tap(const std::string& name) {
-        engine::GameObject* object = FindActive(game(), name);
+        engine::GameObject* object = FindActive(Game(), name);
         ASSERT_NE(object, nullptr) << name;
         auto corners = static_cast<engine::RectTransform*>(object->transform())->GetWorldCorners();
         engine::Vec2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        float now = game().clock().unscaledTime;
-        game().Subsystem<engine::PointerInput>().PlayScript(
+        float now = Game().clock().unscaledTime;
+        Game().Subsystem<engine::PointerInput>().PlayScript(
             {{now + 0.25f / 60, now + 1.5f / 60, at, at}});
         Seconds(0.1f);
     }
-    // Until the next level's scenes are up (the fader and the loads take a few frames).
-    void UntilLoaded() {
-        for (int frame = 0; frame < 600; ++frame) {
-            auto* loader = Core::VN_SceneManagement_SceneLoader::Instance();
-            if (!loader->IsLoading() && !loader->queuedCore()) {
+    // Until a level's scenes are up (the loading screen, the fader and the loads take frames).
+    void UntilLoaded(const std::string& core) {
+        using Loader = Core::VN_SceneManagement_SceneLoader;
+        for (int frame = 0; frame < 900; ++frame) {
+            Frames(1);
+            if (!Loader::IsNull() && !Loader::Instance()->IsLoading() &&
+                !Loader::Instance()->queuedCore() && Loader::Instance()->CoreName() == core &&
+                !GameStateManager::IsNull() && GameStateManager::Instance()->CurrentBehaviour()) {
                 break;
             }
-            simulation->Advance(1);
         }
         Seconds(0.5f);
     }
-
-    test_support::TempFolder folder;
-    std::unique_ptr<Simulation> simulation;
 };
 
 TEST_F(VipLevelEndToEnd, OpensOnTheOfferPlaysAndHandsOnToTheRegularLevel) {
     ASSERT_TRUE(BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying());
-    Seconds(0.5f);
     EXPECT_EQ(Screen(), ScreenCode::VipStartScreen);
     EXPECT_EQ(State(), "VipLevelGameStartState");
-    EXPECT_EQ(FindActive(game(), "TapToStartButton"), nullptr);
+    EXPECT_EQ(FindActive(Game(), "TapToStartButton"), nullptr);
 
     Tap("VipPlayButton_Frost");
     EXPECT_EQ(State(), "VipLevelPlayingState");
@@ -121,12 +114,12 @@ TEST_F(VipLevelEndToEnd, OpensOnTheOfferPlaysAndHandsOnToTheRegularLevel) {
     EXPECT_EQ(Screen(), ScreenCode::LevelEndWin);
     Tap("NoThanksButton");
     Seconds(2);
-    UntilLoaded();
+    UntilLoaded("Core1");
 
     EXPECT_FALSE(BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying());
     EXPECT_EQ(Screen(), ScreenCode::Start);
     EXPECT_EQ(State(), "GameStartState");
-    EXPECT_NE(FindActive(game(), "TapToStartButton"), nullptr);
+    EXPECT_NE(FindActive(Game(), "TapToStartButton"), nullptr);
     EXPECT_EQ(Core::VN_ProgressionSystem_ProgressionManager::Instance()->MainProgression(),
               kDueVipLevel);
     EXPECT_EQ(Core::VN_ProgressionSystem_ProgressionManager::GetProgressionForCore("VipCore", 0),
