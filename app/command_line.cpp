@@ -62,14 +62,17 @@ std::string UsageText() {
            "                                          missing, damaged or out of range\n"
            "                                          (status 1 on damage or out of range)\n"
            "       morvane simulate --seconds S [--taps-per-second R] [--buy none|greedy]\n"
-           "                        [--store none|greedy] [--seed N] [--data-dir DIR] [--json]\n"
-           "                          play the cutting game headless for S simulated seconds\n"
+           "                        [--store none|greedy] [--end-choice 2x|no]\n"
+           "                        [--vip accept|skip] [--seed N] [--data-dir DIR] [--json]\n"
+           "                          play the game headless for S simulated seconds\n"
            "                          (up to 86400), tapping R times a second (0 to 30) and\n"
            "                          clicking the cheapest upgrade button it can (greedy);\n"
+           "                          taps start, takes the doubled reward or not on a win,\n"
+           "                          accepts or skips VIP levels (default: no, accept);\n"
            "                          with --store greedy, opening the store whenever its\n"
            "                          invitation lights up to buy the cheapest item there;\n"
-           "                          prints each click and a summary, continuing the saves\n"
-           "                          of DIR\n"
+           "                          prints each click, each level and a summary,\n"
+           "                          continuing the saves of DIR\n"
            "       morvane [--data-dir DIR] analytics report [--json]\n"
            "                          levels started and completed, the median time to\n"
            "                          complete, VIP levels and design events, from the\n"
@@ -181,6 +184,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 line.simulate->store = StorePolicy::None;
             } else if (v) {
                 line.error = "--store needs none or greedy, not '" + *v + "'";
+            }
+        } else if (line.simulate && arg == "--end-choice") {
+            const std::string* v = value("2x or no");
+            if (v && *v == "2x") {
+                line.simulate->endChoice = EndChoice::TwoX;
+            } else if (v && *v == "no") {
+                line.simulate->endChoice = EndChoice::NoThanks;
+            } else if (v) {
+                line.error = "--end-choice needs 2x or no, not '" + *v + "'";
+            }
+        } else if (line.simulate && arg == "--vip") {
+            const std::string* v = value("accept or skip");
+            if (v && *v == "accept") {
+                line.simulate->vipChoice = VipChoice::Accept;
+            } else if (v && *v == "skip") {
+                line.simulate->vipChoice = VipChoice::Skip;
+            } else if (v) {
+                line.error = "--vip needs accept or skip, not '" + *v + "'";
             }
         } else if (line.simulate && arg == "--json") {
             line.simulate->json = true;

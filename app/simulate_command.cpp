@@ -28,6 +28,20 @@ void PrintPurchase(std::ostream& out, const Purchase& p) {
     out << line;
 }
 
+void PrintLevels(std::ostream& out, const LevelLoopSummary& loop) {
+    out << "levels        " << loop.levelsWon << " won, " << loop.vipLevelsPlayed
+        << " VIP levels played, " << loop.vipLevelsSkipped << " skipped, day " << loop.days
+        << " reached\n";
+    out << "  level  day  kind     started s  took s\n";
+    for (const LevelPlayed& level : loop.levels) {
+        char line[120];
+        std::snprintf(line, sizeof line, "  %5d  %3d  %-7s  %9.1f  %6.1f%s\n", level.number,
+                      level.day, level.vip ? "VIP" : "regular", level.startedAt, level.seconds,
+                      level.won ? "" : "  (not won)");
+        out << line;
+    }
+}
+
 void PrintSummary(std::ostream& out, const SimulationSummary& s) {
     char line[200];
     std::snprintf(line, sizeof line,
@@ -52,6 +66,24 @@ void PrintSummary(std::ostream& out, const SimulationSummary& s) {
                       (buy.line + ":").c_str(), buy.level, buy.price);
         out << item;
     }
+    PrintLevels(out, s.loop);
+}
+
+nlohmann::json ToJson(const LevelLoopSummary& loop) {
+    nlohmann::json levels = nlohmann::json::array();
+    for (const LevelPlayed& level : loop.levels) {
+        levels.push_back({{"number", level.number},
+                          {"vip", level.vip},
+                          {"day", level.day},
+                          {"startedAt", level.startedAt},
+                          {"seconds", level.seconds},
+                          {"won", level.won}});
+    }
+    return {{"levelsWon", loop.levelsWon},
+            {"vipLevelsPlayed", loop.vipLevelsPlayed},
+            {"vipLevelsSkipped", loop.vipLevelsSkipped},
+            {"days", loop.days},
+            {"levels", levels}};
 }
 
 nlohmann::json ToJson(const Purchase& p) {
@@ -86,6 +118,7 @@ nlohmann::json ToJson(const SimulationSummary& s) {
             {"barsAtStart", s.barsAtStart},
             {"bars", s.bars},
             {"storePurchases", StoreJson(s.storePurchases)},
+            {"loop", ToJson(s.loop)},
             {"frames", s.frames},
             {"simulatedSeconds", s.simulatedSeconds},
             {"wallSeconds", s.wallSeconds},
@@ -101,6 +134,8 @@ int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
     options.tapsPerSecond = command.tapsPerSecond;
     options.buy = command.buy;
     options.store = command.store;
+    options.endChoice = command.endChoice;
+    options.vipChoice = command.vipChoice;
     options.seed = seed;
     options.dataDir = dataDir;
     Simulation simulation(options);

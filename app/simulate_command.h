@@ -1,7 +1,8 @@
 #pragma once
-// `morvane simulate --seconds S [--taps-per-second R] [--buy none|greedy] [--json]`: plays the
-// cutting game headless and prints each click on an upgrade button (what it bought or why not)
-// and a summary, as text or as one JSON object.
+// `morvane simulate --seconds S [--taps-per-second R] [--buy none|greedy] [--end-choice 2x|no]
+// [--vip accept|skip] [--json]`: plays the game headless through its screens and prints each
+// click on an upgrade button (what it bought or why not), the levels played and a summary, as
+// text or as one JSON object.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,8 @@ struct SimulateCommand {
     float tapsPerSecond = 0;
     BuyPolicy buy = BuyPolicy::None;
     StorePolicy store = StorePolicy::None;
+    EndChoice endChoice = EndChoice::NoThanks;
+    VipChoice vipChoice = VipChoice::Accept;
     bool json = false;
 };
 

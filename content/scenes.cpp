@@ -2,6 +2,7 @@
 
 #include "content/scenes/cutting/cutting_scene.h"
 #include "content/scenes/feedback_gallery/feedback_gallery_scene.h"
+#include "content/scenes/level_ui/level_screens_preview.h"
 #include "content/scenes/loader_scene.h"
 #include "content/scenes/render_check_scene.h"
 #include "content/scenes/sets/set_scenes.h"
@@ -21,6 +22,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kWidgetGalleryScene, BuildWidgetGalleryScene);
     sets::RegisterSetScenes(engine::Engine::Current(), scenes);
     scenes.Register(kFeedbackGalleryScene, BuildFeedbackGalleryScene);
+    level_ui::RegisterLevelScreenPreviews(scenes);
 }
 
 }  // namespace content

@@ -8,6 +8,10 @@
 #include "platform/object.h"
 #include "platform/tween/tween.h"
 
+namespace Game::Morvane::Soap::PiecesParent {
+class MVPiecesPriceData;
+}
+
 namespace Game::Morvane::AddManager {
 class MVSoapAddAndMergeManager;
 }
@@ -27,6 +31,9 @@ class MorvaneGameManager : public Core::VN_Patterns_SingletonMono<MorvaneGameMan
 
     engine::Ref<Knife::KnifeController> knifeController;
     engine::Ref<Game::Morvane::AddManager::MVSoapAddAndMergeManager> soapAddAndMergeManager;
+    // What this core's pieces pay by bar level; nullptr: the game data's table. A resource of
+    // the running engine, kept for the engine's life.
+    const Game::Morvane::Soap::PiecesParent::MVPiecesPriceData* piecesPriceData = nullptr;
     float speedUpDuration = 0.25f;  // seconds of real time after the last tap
     float speedUpMultiplier = 2;
     bool isSpeedUp = false;

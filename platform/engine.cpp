@@ -115,7 +115,7 @@ void Engine::Destroy(GameObject* object, float delay) {
         return;
     }
     Lifecycle::MarkDestroyRequested(*object);
-    _pendingObjectDestroys.push_back(object);
+    _pendingObjectDestroys.push_back(Ref<GameObject>(object));
 }
 
 void Engine::Destroy(Component* component, float delay) {
@@ -134,7 +134,7 @@ void Engine::Destroy(Component* component, float delay) {
         return;
     }
     component->_destroyRequested = true;
-    _pendingComponentDestroys.push_back(component);
+    _pendingComponentDestroys.push_back(Ref<Component>(component));
 }
 
 void Engine::KeepAlive(GameObject* object) {
@@ -319,13 +319,15 @@ void Engine::FlushDestroys() {
     while (!_pendingObjectDestroys.empty() || !_pendingComponentDestroys.empty()) {
         auto components = std::move(_pendingComponentDestroys);
         _pendingComponentDestroys.clear();
-        for (Component* component : components) {
-            Lifecycle::FreeComponent(*component);
+        for (auto& ref : components) {
+            // Its object may have been freed first, with its scene or its parent.
+            if (Component* component = ref.get()) {
+                Lifecycle::FreeComponent(*component);
+            }
         }
         auto objects = std::move(_pendingObjectDestroys);
         _pendingObjectDestroys.clear();
-        std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
-        for (auto& ref : refs) {
+        for (auto& ref : objects) {
             // A parent freed earlier in this pass took its children with it.
             if (GameObject* object = ref.get()) {
                 Lifecycle::FreeObject(*object);

@@ -197,8 +197,9 @@ class Engine {
 
     std::vector<Component*> _updateList;
     bool _updateListHasHoles = false;
-    std::vector<GameObject*> _pendingObjectDestroys;
-    std::vector<Component*> _pendingComponentDestroys;
+    // Weak, so one freed meanwhile with its scene (an unload in the same frame) is passed over.
+    std::vector<Ref<GameObject>> _pendingObjectDestroys;
+    std::vector<Ref<Component>> _pendingComponentDestroys;
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<Hook> _hooks;
     std::vector<Hook> _hookScratch;  // reused every frame, so stepping allocates nothing

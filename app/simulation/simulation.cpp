@@ -18,6 +18,7 @@
 #include "platform/engine.h"
 #include "platform/input/pointer_input.h"
 #include "platform/tween/sequence.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "store/store_button.h"
 #include "store/store_input_handler.h"
@@ -42,11 +43,15 @@ constexpr float kClickClearance = 1.25f * Simulation::kFrame;
 constexpr float kClickMargin = 0.25f * Simulation::kFrame;
 // By then a click's release has been played.
 constexpr float kClickLanding = 2 * Simulation::kFrame;
+// After pressing a level screen's button, the player waits this long before pressing again.
+constexpr float kPressRetrySeconds = 0.5f;
 // Long enough for the last coins in flight to land and be banked.
 constexpr float kSettleSeconds = 1;
 // The player looks into the store at most this often, and waits this long for its bars.
 constexpr float kStoreCooldown = 20;
 constexpr float kStoreLook = 0.6f;
+// How long after the invitation's tap the store may take to come up before the visit is dropped.
+constexpr float kStoreEnterPatience = 3.0f;
 // A room change glides for a second.
 constexpr float kRoomChange = 1.2f;
 
@@ -182,7 +187,8 @@ class Simulation::Player {
     Simulation& _owner;
 };
 
-Simulation::Simulation(SimulationOptions options) : _options(std::move(options)) {
+Simulation::Simulation(SimulationOptions options)
+    : _options(std::move(options)), _loop(_options.endChoice, _options.vipChoice) {
     engine::EngineOptions engineOptions;
     engineOptions.seed = _options.seed;
     engineOptions.dataDir = _options.dataDir;
@@ -260,8 +266,13 @@ std::optional<UpgradeType> Simulation::clickInFlight() const {
 }
 
 void Simulation::BuyIfDue() {
-    if (_options.buy != BuyPolicy::Greedy || clickInFlight()) {
+    // Not while an end screen or the VIP offer covers the HUD.
+    if (_options.buy != BuyPolicy::Greedy || clickInFlight() || _loop.IsBetweenLevels()) {
         return;
+    }
+    // A new level's UI scene brings new buttons.
+    if (!_player->Button(UpgradeType::Speed)) {
+        _player->FindButtons(*_game);
     }
     if (_click) {
         Click missed = *_click;
@@ -275,13 +286,6 @@ void Simulation::BuyIfDue() {
     }
 }
 
-float Simulation::TapElement(const engine::Component& element) {
-    float now = _game->clock().unscaledTime;
-    float pressAt =
-        _finger->Insert({now, now + _clickHold, ScreenCentre(element)}, kClickClearance);
-    return pressAt + _clickHold + kClickLanding;
-}
-
 // Opens the store from the lit invitation, buys there and comes back, one step per call.
 void Simulation::VisitStoreIfDue() {
     if (_options.store != StorePolicy::Greedy || clickInFlight()) {
@@ -293,11 +297,14 @@ void Simulation::VisitStoreIfDue() {
     }
     switch (_storeStage) {
         case StoreStage::Cutting: {
-            auto* opener = GameIsUp() && Elapsed() >= _nextStoreVisit
+            // Only while a level is played: over a start or end screen the tap would land on
+            // that screen instead.
+            const bool playing = GameIsUp() && !_loop.ButtonToPress(*_game);
+            auto* opener = playing && Elapsed() >= _nextStoreVisit
                                ? FirstOnScreen<BaseProject::StoreSystem::StoreOpener>(*_game)
                                : nullptr;
             if (opener && opener->IsInviting()) {
-                _storeWaitUntil = TapElement(*opener);
+                _storeWaitUntil = TapOn(*opener);
                 _storeStage = StoreStage::Entering;
             }
             break;
@@ -308,6 +315,8 @@ void Simulation::VisitStoreIfDue() {
                 _roomsTried = 0;
                 _boughtThisVisit = false;
                 _storeWaitUntil = now + kStoreLook;
+            } else if (now > _storeWaitUntil + kStoreEnterPatience) {
+                _storeStage = StoreStage::Cutting;  // the tap opened nothing: play on
             }
             break;
         case StoreStage::Shopping:
@@ -329,7 +338,7 @@ void Simulation::ShopInStore() {
     const int rooms = static_cast<int>(
         BaseProject::StoreSystem::VN_StoreSystem_StoreRoomManager::Instance()->rooms.size());
     if (cheapest) {
-        _storeWaitUntil = TapElement(*cheapest->buttons[0]) + kStoreLook;
+        _storeWaitUntil = TapOn(*cheapest->buttons[0]) + kStoreLook;
         return;
     }
     if (!_boughtThisVisit && ++_roomsTried < rooms) {
@@ -337,13 +346,13 @@ void Simulation::ShopInStore() {
             FirstOnScreen<BaseProject::StoreSystem::VN_StoreSystem_StoreInputHandler>(*_game);
         for (auto* arrow : _game->FindObjectsOfType<Core::UISystem::VN_UIComponents_UIButton>()) {
             if (input && arrow->id == input->rightArrowButtonId) {
-                _storeWaitUntil = TapElement(*arrow) + kRoomChange;
+                _storeWaitUntil = TapOn(*arrow) + kRoomChange;
                 return;
             }
         }
     }
     if (auto* closer = FirstOnScreen<BaseProject::StoreSystem::StoreCloser>(*_game)) {
-        _storeWaitUntil = TapElement(*closer);
+        _storeWaitUntil = TapOn(*closer);
         _storeStage = StoreStage::Leaving;
     }
 }
@@ -351,9 +360,25 @@ void Simulation::ShopInStore() {
 // A tap in the middle of the button, in the first room the table taps leave.
 void Simulation::ClickButton(UpgradeType type) {
     Morvane::UpgradeButton& button = *_player->Button(type);
+    _click = Click{type, button.UpgradeCost(), TapOn(button)};
+}
+
+float Simulation::TapOn(const engine::Component& element) {
     float now = _game->clock().unscaledTime;
-    float pressAt = _finger->Insert({now, now + _clickHold, ScreenCentre(button)}, kClickClearance);
-    _click = Click{type, button.UpgradeCost(), pressAt + _clickHold + kClickLanding};
+    float pressAt =
+        _finger->Insert({now, now + _clickHold, ScreenCentre(element)}, kClickClearance);
+    return pressAt + _clickHold + kClickLanding;
+}
+
+void Simulation::PressIfDue() {
+    if (clickInFlight() || _game->clock().unscaledTime < _pressOver) {
+        return;
+    }
+    if (engine::Button* button = _loop.ButtonToPress(*_game)) {
+        // Screens fade in and out: a press that missed is tried again a little later.
+        _pressOver = TapOn(*button) + kPressRetrySeconds;
+        _loop.Pressed(button->gameObject()->name());
+    }
 }
 
 void Simulation::HearAttempt(const Morvane::PurchaseAttempt& attempt) {
@@ -370,8 +395,10 @@ void Simulation::Advance(int frames) {
     for (int i = 0; i < frames; ++i) {
         _game->Step(kFrame);
         ++_frame;
+        _loop.Watch(Elapsed());
         VisitStoreIfDue();
         if (_storeStage == StoreStage::Cutting) {
+            PressIfDue();
             BuyIfDue();
         }
     }
@@ -388,6 +415,7 @@ void Simulation::HoldKnifeStill() {
 }
 
 SimulationSummary Simulation::Finish() {
+    _summary.loop = _loop.Finish(Elapsed());
     HoldKnifeStill();
     _game->RunFrames(static_cast<int>(kSettleSeconds / kFrame), kFrame);
     _summary.coinsEarned = _player->earned;

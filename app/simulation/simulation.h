@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/simulation/level_loop.h"
 #include "economy/upgrade_button.h"
 #include "economy/upgrade_type.h"
 #include "platform/math.h"
@@ -35,6 +36,9 @@ struct SimulationOptions {
     StorePolicy store = StorePolicy::None;
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;  // empty: the player's save folder
+    // Around the levels: what the player does on a win and when a VIP level is offered.
+    EndChoice endChoice = EndChoice::NoThanks;
+    VipChoice vipChoice = VipChoice::Accept;
 };
 
 // A click on an upgrade button and what the button made of it.
@@ -70,6 +74,7 @@ struct SimulationSummary {
     std::vector<int> barsAtStart;          // levels of the bars standing, slot by slot
     std::vector<int> bars;
     std::vector<StoreBuy> storePurchases;
+    LevelLoopSummary loop;  // the levels played
     int frames = 0;
     float simulatedSeconds = 0;
     double wallSeconds = 0;
@@ -122,10 +127,13 @@ class Simulation {
     void ScheduleTaps();
     void BuyIfDue();
     void ClickButton(Morvane::UpgradeType type);
-    // A tap in the middle of a HUD element, between the table taps; when it has been played.
-    float TapElement(const engine::Component& element);
     void VisitStoreIfDue();
     void ShopInStore();
+    // A tap in the middle of the element, in the first room the table taps leave; returns
+    // the unscaled time by which its release has certainly been played.
+    float TapOn(const engine::Component& element);
+    // Presses the button of the level's screen that is up, unless a press is on its way.
+    void PressIfDue();
     void HearAttempt(const Morvane::PurchaseAttempt& attempt);
     float Elapsed() const;
 
@@ -139,6 +147,8 @@ class Simulation {
     float _tapHold = 0;
     float _clickHold = 0;
     std::optional<Click> _click;
+    LevelLoop _loop;
+    float _pressOver = 0;  // unscaled time before which the player presses no level button
     float _startTime = 0;
     int _frame = 0;
     // The store visit: where it stands, when its last step is over, the rooms tried.

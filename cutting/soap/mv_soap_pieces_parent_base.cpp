@@ -1,5 +1,6 @@
 #include "cutting/soap/mv_soap_pieces_parent_base.h"
 
+#include "cutting/morvane_game_manager.h"
 #include "cutting/soap/mv_pieces_price_data.h"
 #include "economy/decimal_money_controller.h"
 #include "economy/morvane_data.h"
@@ -51,7 +52,11 @@ void CollectFrom(engine::GameObject& object, std::vector<engine::Ref<engine::Rig
 
 void MVSoapPiecesParentBase::SetSoapLevel(std::int32_t level) {
     _soapLevel = level;
-    _piecesPriceData = &MorvaneDataSo::MVPiecesPriceData();
+    // The core's own table when it has one (the VIP core pays more), else the game's.
+    const auto* core = ::Morvane::Morvane::MorvaneGameManager::IsNull()
+                           ? nullptr
+                           : ::Morvane::Morvane::MorvaneGameManager::Instance()->piecesPriceData;
+    _piecesPriceData = core ? core : &MorvaneDataSo::MVPiecesPriceData();
     _pricePerPiece = _piecesPriceData->GetPrice(level - 1);
 }
 

@@ -55,8 +55,15 @@ TEST(GreedyPlay, TwentyMinutesBuyEveryKindAndTheTableComesBackAfterARestart) {
     }
     EXPECT_EQ(spent, first.spent);
     EXPECT_EQ(first.moneyAtStart, 0);
-    EXPECT_EQ(first.coinsEarned, first.money - first.moneyAtStart + first.spent)
-        << "every coin the pieces paid reached the money";
+    // The levels' rewards come on top: 100 for each regular win (declined, not doubled) and
+    // 100 for each VIP level's play button.
+    std::int64_t rewards = 0;
+    for (const app::LevelPlayed& level : first.loop.levels) {
+        rewards += level.won && !level.vip ? 100 : 0;
+    }
+    rewards += 100 * static_cast<std::int64_t>(first.loop.vipLevelsPlayed);
+    EXPECT_EQ(first.coinsEarned + rewards, first.money - first.moneyAtStart + first.spent)
+        << "every coin the pieces paid and the levels rewarded reached the money";
     EXPECT_GT(first.coinsEarned, 0);
 
     SimulationSummary second = Play(folder.path(), 5);

@@ -12,6 +12,8 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Scene;
 
+struct Marker : engine::Component {};
+
 class SceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -61,6 +63,20 @@ TEST_F(SceneTest, UnloadIsAsynchronousAndSparesKeptObjects) {
     EXPECT_EQ(game.scenes().GetSceneByName("Core"), nullptr);
     EXPECT_TRUE(keptRef);
     EXPECT_EQ(game.FindObjectsOfType<engine::Transform>().size(), 2u) << "manager and kept";
+}
+
+TEST_F(SceneTest, ObjectsDestroyedInTheFrameTheirSceneUnloadsAreFreedOnce) {
+    game.scenes().LoadScene("Core");
+    game.Step(0.016f);
+    GameObject* table = game.scenes().GetSceneByName("Core")->GetRootGameObjects().at(0);
+    // Destroy requests pending when the unload frees them with their scene.
+    game.Destroy(table->transform()->GetChild(0)->gameObject());
+    game.Destroy(table->AddComponent<Marker>());
+    game.Destroy(table);
+    game.scenes().UnloadSceneAsync("Core");
+    game.Step(0.016f);
+    EXPECT_EQ(game.scenes().GetSceneByName("Core"), nullptr);
+    EXPECT_TRUE(game.FindObjectsOfType<engine::Transform>().empty());
 }
 
 TEST_F(SceneTest, UnknownScenesFail) {

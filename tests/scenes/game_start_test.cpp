@@ -11,6 +11,7 @@
 #include "cutting/camera/camera_manager.h"
 #include "cutting/knife/knife_controller.h"
 #include "cutting/morvane_game_manager.h"
+#include "cutting/soap/mv_pieces_price_data.h"
 #include "economy/coin_manager.h"
 #include "economy/decimal_money_controller.h"
 #include "economy/morvane_data.h"
@@ -30,6 +31,8 @@
 #include "foundation/scene_management/scene_loader.h"
 #include "input/input_manager.h"
 #include "levelflow/days/days_data_manager.h"
+#include "levelflow/states/game_state_manager.h"
+#include "levelflow/states/start_states.h"
 #include "levelflow/vip/vip_level_data_provider.h"
 #include "platform/log.h"
 #include "platform/tween/sequence.h"
@@ -218,6 +221,14 @@ TEST_F(GameStartTest, ChoosesTheVipCoreWhenDueThenTheRegularCoreAtItsProgression
     EXPECT_TRUE(VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying());
     EXPECT_EQ(Loader().ActiveSceneBundle().GetScene(Core::SceneType::Environment),
               "VipEnvironment");
+    // The VIP core's pieces pay from its own, richer table; its level opens on its offer.
+    using Morvane::Morvane::MorvaneGameManager;
+    const auto* vipPrices = MorvaneGameManager::Instance()->piecesPriceData;
+    ASSERT_NE(vipPrices, nullptr);
+    EXPECT_GT(vipPrices->GetPrice(0), MorvaneDataSo::MVPiecesPriceData().GetPrice(0));
+    EXPECT_NE(dynamic_cast<Morvane::GameProcessManagement::VipLevelGameStartState*>(
+                  Morvane::GameProcessManagement::GameStateManager::Instance()->CurrentBehaviour()),
+              nullptr);
 
     VN_VipLevels_VipLevelDataProvider::Instance()->AddPlayedVipLevel(3);
     Core::Events::LevelEvents::VN_Events_Level_LoadCurrentProgressionEvent::Send();
@@ -228,6 +239,7 @@ TEST_F(GameStartTest, ChoosesTheVipCoreWhenDueThenTheRegularCoreAtItsProgression
     EXPECT_EQ(set.GetScene(Core::SceneType::Environment), "Environment2");
     EXPECT_EQ(set.GetScene(Core::SceneType::Level), "Level2");
     EXPECT_EQ(LoadedScenes(), Expected());
+    EXPECT_EQ(MorvaneGameManager::Instance()->piecesPriceData, nullptr);
 }
 
 }  // namespace

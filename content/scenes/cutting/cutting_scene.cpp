@@ -18,6 +18,7 @@
 #include "cutting/morvane_game_manager.h"
 #include "cutting/morvane_input_handler.h"
 #include "cutting/pool/mv_objects_pool.h"
+#include "cutting/soap/mv_pieces_price_data.h"
 #include "cutting/table_sounds.h"
 #include "economy/add_manager/mv_soap_add_and_merge_manager.h"
 #include "platform/engine.h"
@@ -89,7 +90,7 @@ void PrepareCuttingContent(engine::Engine& engine) {
     }
 }
 
-void BuildCuttingCore(engine::Scene& scene) {
+void BuildCuttingCore(engine::Scene& scene, const std::string& piecesPriceAsset) {
     engine::Engine& engine = scene.engine();
     PrepareCuttingContent(engine);
     const auto& layers = engine.resources().Load<Layers>("Cutting/LayerMasks");
@@ -97,6 +98,11 @@ void BuildCuttingCore(engine::Scene& scene) {
     // Managers first: everything below reaches them when it wakes.
     engine::GameObject* managers = scene.CreateObject("Managers");
     auto* game = managers->AddComponent<Morvane::Morvane::MorvaneGameManager>();
+    if (!piecesPriceAsset.empty()) {
+        game->piecesPriceData =
+            &engine.resources().Load<Game::Morvane::Soap::PiecesParent::MVPiecesPriceData>(
+                piecesPriceAsset);
+    }
     managers->AddComponent<Core::VN_CameraSystem_CameraManager>();
     managers->AddComponent<Morvane::Morvane::Input::MorvaneInputHandler>();
     managers->AddComponent<Morvane::Morvane::TableSounds>();

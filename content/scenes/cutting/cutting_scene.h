@@ -2,6 +2,8 @@
 // The cutting game's parts. A core set loads them as separate scenes (the core: managers,
 // pool, cameras, knife and slots; the environment: the room; the UI: the HUD), and the
 // standalone "Cutting" scene builds all three in one for benchmarks and focused tests.
+#include <string>
+
 #include "platform/scene.h"
 
 namespace engine {
@@ -17,8 +19,9 @@ inline constexpr const char* kCuttingScene = "Cutting";
 void PrepareCuttingContent(engine::Engine& engine);
 void BuildCuttingScene(engine::Scene& scene);
 
-// The cutting core alone: the managers, the pool, the cameras, the knife and the slots.
-void BuildCuttingCore(engine::Scene& scene);
+// The cutting core alone: the managers, the pool, the cameras, the knife and the slots. Its
+// pieces pay from the price table `piecesPriceAsset` (empty: the game data's).
+void BuildCuttingCore(engine::Scene& scene, const std::string& piecesPriceAsset = {});
 // The HUD over the table and the UI's pointer events; it finds the slots when they start.
 void BuildCuttingUi(engine::Scene& scene);
 

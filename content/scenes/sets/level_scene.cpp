@@ -1,7 +1,10 @@
 #include "content/scenes/sets/level_scene.h"
 
 #include "content/geometry/material_styles.h"
+#include "content/hud/development_overlay.h"
 #include "cutting/materials/mv_soap_tint.h"
+#include "levelflow/goal/level_coin_goal.h"
+#include "levelflow/states/game_state_manager.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_shapes.h"
@@ -20,6 +23,13 @@ void BuildLevelScene(engine::Scene& scene, const LevelLook& look) {
     auto* tint = level->AddComponent<Game::Morvane::MaterialChanger::MVSoapTint>();
     tint->skinTint = look.skinTint;
     tint->insideTint = look.insideTint;
+    // The level's states, the control that wins it and the development overlay. The level scene
+    // loads last of its set, so the host's first frame (the start screen it asks for) comes after
+    // the UI manager's.
+    engine::GameObject* flow = scene.CreateObject("LevelFlow", level->transform());
+    flow->AddComponent<Morvane::GameProcessManagement::GameStateManager>();
+    flow->AddComponent<Morvane::LevelGoal::LevelCoinGoal>();
+    BuildDevelopmentOverlay(scene);
     if (look.decor.empty()) {
         return;
     }

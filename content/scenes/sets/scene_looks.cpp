@@ -69,14 +69,32 @@ void ReadAsset(const engine::AssetReader& reader, LoadingScreenLook& out) {
     out.barSize = {size.Float("x"), size.Float("y")};
 }
 
+void ReadAsset(const engine::AssetReader& reader, CorePiecesPrice& out) {
+    out.core = reader.String("core");
+    out.piecesPrice = reader.String("piecesPrice");
+}
+
 void ReadAsset(const engine::AssetReader& reader, SceneLooks& out) {
     out.cuttingCores = Names(reader, "cuttingCores");
+    if (reader.Has("corePiecesPrices")) {
+        out.corePiecesPrices = reader.ReadList<CorePiecesPrice>("corePiecesPrices");
+    }
     out.cuttingUis = Names(reader, "cuttingUis");
+    out.vipUis = Names(reader, "vipUis");
     out.environments = reader.ReadList<EnvironmentLook>("environments");
     out.levels = reader.ReadList<LevelLook>("levels");
     out.loadingScreenCore = reader.String("loadingScreenCore");
     out.loadingScreenUi = reader.String("loadingScreenUi");
     out.loadingScreen = reader.Read<LoadingScreenLook>("loadingScreen");
+}
+
+std::string PiecesPriceOf(const SceneLooks& looks, const std::string& core) {
+    for (const CorePiecesPrice& entry : looks.corePiecesPrices) {
+        if (entry.core == core) {
+            return entry.piecesPrice;
+        }
+    }
+    return {};
 }
 
 }  // namespace content::sets

@@ -45,9 +45,17 @@ struct LoadingScreenLook {
     engine::Vec2 barSize;
 };
 
+// A cutting core whose pieces pay from their own price table (the VIP core's richer one).
+struct CorePiecesPrice {
+    std::string core;
+    std::string piecesPrice;  // the table's asset name, as MorvaneData names its own
+};
+
 struct SceneLooks {
-    std::vector<std::string> cuttingCores;  // core scenes built as the cutting core
-    std::vector<std::string> cuttingUis;
+    std::vector<std::string> cuttingCores;          // core scenes built as the cutting core
+    std::vector<CorePiecesPrice> corePiecesPrices;  // optional; other cores pay the game's prices
+    std::vector<std::string> cuttingUis;            // UI scenes of regular levels
+    std::vector<std::string> vipUis;  // UI scenes of VIP levels: they open on the VIP offer
     std::vector<EnvironmentLook> environments;
     std::vector<LevelLook> levels;
     std::string loadingScreenCore, loadingScreenUi;
@@ -58,7 +66,10 @@ void ReadAsset(const engine::AssetReader& reader, EnvironmentLook& out);
 void ReadAsset(const engine::AssetReader& reader, DecorItem& out);
 void ReadAsset(const engine::AssetReader& reader, LevelLook& out);
 void ReadAsset(const engine::AssetReader& reader, LoadingScreenLook& out);
+void ReadAsset(const engine::AssetReader& reader, CorePiecesPrice& out);
 void ReadAsset(const engine::AssetReader& reader, SceneLooks& out);
+// The price table asset of that core; empty for the game's own.
+std::string PiecesPriceOf(const SceneLooks& looks, const std::string& core);
 
 inline constexpr const char* kSceneLooksAsset = "SceneLooks";
 

@@ -1,0 +1,139 @@
+#include "app/simulation/level_loop.h"
+
+#include <algorithm>
+
+#include "foundation/progression/progression_helper.h"
+#include "foundation/progression/progression_manager.h"
+#include "levelflow/days/days_data_manager.h"
+#include "levelflow/states/end_states.h"
+#include "levelflow/states/game_state_manager.h"
+#include "levelflow/states/playing_states.h"
+#include "levelflow/states/start_states.h"
+#include "levelflow/vip/vip_level_data_provider.h"
+#include "platform/engine.h"
+#include "platform/ui/button.h"
+
+namespace app {
+
+namespace {
+
+using namespace Morvane::GameProcessManagement;
+
+template <class T>
+bool Is(const Core::StateSystem::VN_StateSystem_BehaviourProcess* state) {
+    return dynamic_cast<const T*>(state) != nullptr;
+}
+
+int DayOfCurrentLevel() {
+    auto* days = BaseProject::DaySystem::VN_DaySystem_DaysDataManager::Instance();
+    return days
+        ->GetDaysData(BaseProject::ProgressionSystem::VN_ProgressionSystem_ProgressionHelper::
+                          CurrentCoreProgression())
+        .dayIndex;
+}
+
+}  // namespace
+
+LevelLoop::Stage LevelLoop::StageOfHost() {
+    if (GameStateManager::IsNull()) {
+        return Stage::None;
+    }
+    const auto* state = GameStateManager::Instance()->CurrentBehaviour();
+    if (Is<VipLevelGameStartState>(state)) {
+        return Stage::VipOffer;
+    }
+    if (Is<GameStartState>(state)) {
+        return Stage::Start;
+    }
+    if (Is<GamePlayingState>(state)) {
+        return Stage::Playing;
+    }
+    if (Is<GameWinState>(state)) {
+        return Stage::Won;
+    }
+    if (Is<GameLoseState>(state)) {
+        return Stage::Lost;
+    }
+    return Stage::None;
+}
+
+void LevelLoop::Watch(float now) {
+    Stage stage = StageOfHost();
+    if (stage == _stage) {
+        return;
+    }
+    // An offer that ends without its level being played was skipped.
+    if (_stage == Stage::VipOffer && stage != Stage::Playing) {
+        ++_summary.vipLevelsSkipped;
+    }
+    if (stage == Stage::Playing) {
+        LevelPlayed level;
+        level.vip = BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying();
+        level.number =
+            Core::VN_ProgressionSystem_ProgressionManager::Instance()->MainProgression() + 1;
+        level.day = DayOfCurrentLevel();
+        level.startedAt = now;
+        _current = level;
+        _summary.vipLevelsPlayed += level.vip ? 1 : 0;
+        _summary.days = std::max(_summary.days, level.day);
+    } else if (stage == Stage::Won && _current) {
+        _current->seconds = now - _current->startedAt;
+        _current->won = true;
+        _summary.levels.push_back(*_current);
+        ++_summary.levelsWon;
+        _current.reset();
+    }
+    _stage = stage;
+}
+
+bool LevelLoop::IsPlaying() const {
+    return _stage == Stage::Playing;
+}
+
+bool LevelLoop::IsBetweenLevels() const {
+    return _stage == Stage::VipOffer || _stage == Stage::Won || _stage == Stage::Lost;
+}
+
+std::optional<std::string> LevelLoop::WantedButton() const {
+    switch (_stage) {
+        case Stage::Start:
+            return kTapToStartButtonName;
+        case Stage::VipOffer:
+            return _vipChoice == VipChoice::Accept ? kVipPlayButtonName : kVipSkipButtonName;
+        case Stage::Won:
+            return _endChoice == EndChoice::TwoX ? kClaimTwiceButtonName : kNoThanksButtonName;
+        default:
+            return std::nullopt;
+    }
+}
+
+engine::Button* LevelLoop::ButtonToPress(engine::Engine& game) const {
+    std::optional<std::string> wanted = WantedButton();
+    if (!wanted) {
+        return nullptr;
+    }
+    const bool byPrefix = *wanted == kVipPlayButtonName;
+    for (engine::Button* button : game.FindObjectsOfType<engine::Button>()) {
+        const std::string& name = button->gameObject()->name();
+        bool named = byPrefix ? name.rfind(*wanted, 0) == 0 : name == *wanted;
+        if (named && button->IsInteractable()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void LevelLoop::Pressed(const std::string& button) {
+    _lastPressed = button;
+}
+
+LevelLoopSummary LevelLoop::Finish(float now) {
+    if (_current) {
+        _current->seconds = now - _current->startedAt;
+        _summary.levels.push_back(*_current);
+        _current.reset();
+    }
+    return _summary;
+}
+
+}  // namespace app

@@ -1,0 +1,197 @@
+#include "levelflow/end_screens/end_level_win_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "economy/coin_manager.h"
+#include "feedback/audio_manager.h"
+#include "feedback/sound.h"
+#include "feedback/vibration.h"
+#include "foundation/events/ad_events.h"
+#include "levelflow/end_screens/end_screen_processor.h"
+#include "levelflow/end_screens/stars_ui.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/render/animator.h"
+#include "platform/transform.h"
+#include "platform/tween/sequence.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "ui/level_context.h"
+
+namespace BaseProject::UI::EndScreensManagement {
+
+namespace {
+
+using ::Core::VN_Audio_Manager;
+using ::Core::VN_Coinsystem_CoinManager;
+
+constexpr float kCounterSeconds = 1.0f;
+constexpr float kCoinFlightSeconds = 0.4f;
+constexpr float kCoinSpacing = 0.09f;
+constexpr float kPunchSeconds = 0.14f;
+constexpr float kSecondPunchAfter = 0.3f;
+constexpr float kAfterFlightWait = 0.2f;
+constexpr float kConfettiSoundAfter = 1.0f;
+
+void PlaySoundIfAudio(::Core::Sound sound) {
+    if (!VN_Audio_Manager::IsNull()) {
+        VN_Audio_Manager::Instance()->PlaySound(sound);
+    }
+}
+
+void SetInteractable(const engine::Ref<engine::Button>& button, bool value) {
+    if (button) {
+        button->set_interactable(value);
+    }
+}
+
+void ShowNumber(const engine::Ref<engine::TextGraphic>& label, std::int32_t value) {
+    if (label) {
+        label->set_text(std::to_string(value));
+    }
+}
+
+// The counter reads as the HUD's money does, with whole numbers and no separators.
+std::string Money(int value) {
+    return "$" + std::to_string(value);
+}
+
+}  // namespace
+
+void VN_UI_EndLevelWinScreen::Init(StarsUiData starsUiData, std::int32_t NumberOfCoins) {
+    ::Core::Events::AdEvents::VN_Events_Ads_ImpressionEvent::Send(
+        kClaimLocation, ::Core::UISystem::RegularMissionCounter());
+    if (EndLevelCanvas) {
+        EndLevelCanvas->SetActive(true);
+    }
+    if (CoinsDestination) {
+        CoinsDestination->SetActive(false);
+    }
+    starsUiData.NumberOfStars = std::clamp(starsUiData.NumberOfStars, 1, 3);
+    NumberOfCurrentCoins = VN_Coinsystem_CoinManager::Instance()->TotalCoins();
+    if (CoinCounter) {
+        CoinCounter->set_text(Money(NumberOfCurrentCoins));
+    }
+    if (starsUI && EndLevelUiAnimator) {
+        EndLevelUiAnimator->Play(std::to_string(starsUiData.NumberOfStars) + "stars_EndGame");
+    }
+    NumberOfCoinsToAdd = NumberOfCoins;
+    ShowNumber(NumberOfCoinsLabel, NumberOfCoinsToAdd);
+    SetInteractable(continueButton, true);
+    SetInteractable(noThanksButton, true);
+
+    auto& tweens = engine().Subsystem<engine::TweenManager>();
+    tweens
+        .DelayedCall(
+            0,
+            [this] {
+                if (CoinsDestination) {
+                    CoinsDestination->SetActive(true);
+                }
+            },
+            true)
+        .SetTarget(this);
+    if (starsUI) {
+        starsUI->SetTheStars(starsUiData);
+    }
+    tweens
+        .DelayedCall(
+            kConfettiSoundAfter, [] { PlaySoundIfAudio(::Core::Sound::SuccessConfetti); }, true)
+        .SetTarget(this);
+}
+
+void VN_UI_EndLevelWinScreen::ConnectEndAction(VN_UI_EndAction action) {
+    bool connected = std::any_of(_onClickEvent.begin(), _onClickEvent.end(),
+                                 [&](const VN_UI_EndAction& a) { return a.SameAs(action); });
+    if (!connected) {
+        _onClickEvent.push_back(std::move(action));
+    }
+}
+
+void VN_UI_EndLevelWinScreen::OnClick2X() {
+    PlaySoundIfAudio(::Core::Sound::GeneralButton);
+    ::Core::Events::AdEvents::VN_Events_Ads_ShowAndLoadRewardedVideoEvent::Send(
+        [this] { Get2XGold(); }, kClaimLocation, ::Core::UISystem::RegularMissionCounter(), {}, {});
+}
+
+void VN_UI_EndLevelWinScreen::Get2XGold() {
+    EndScreenProcessor::EndDayRvHasShown = true;
+    SetInteractable(continueButton, false);
+    VN_Coinsystem_CoinManager::Instance()->AddCoins(NumberOfCoinsToAdd, false);
+    NumberOfCoinsToAdd *= 2;
+    ShowNumber(NumberOfCoinsLabel, NumberOfCoinsToAdd);
+    OnClickNoThanks();
+}
+
+void VN_UI_EndLevelWinScreen::OnClickNoThanks() {
+    SetInteractable(continueButton, false);
+    SetInteractable(noThanksButton, false);
+    auto flyThenGoOn = [this] { FlyingCoinsCode([this] { OnClickReload(); }); };
+    if (!EndScreenProcessor::EndDayRvHasShown) {
+        ::Core::Events::AdEvents::VN_Events_Ads_LoadAndShowInterstitial::Send(kNoThanksInterstitial,
+                                                                              flyThenGoOn);
+    } else {
+        flyThenGoOn();
+    }
+}
+
+void VN_UI_EndLevelWinScreen::FlyingCoinsCode(std::function<void()> action) {
+    PlaySoundIfAudio(::Core::Sound::Coins);
+    auto& tweens = engine().Subsystem<engine::TweenManager>();
+    engine::Sequence flight = tweens.NewSequence().SetTarget(this);
+    if (CoinCounter) {
+        flight.Append(engine::TweenCounter(*CoinCounter, NumberOfCurrentCoins,
+                                           NumberOfCurrentCoins + NumberOfCoinsToAdd,
+                                           kCounterSeconds, Money));
+    }
+    if (Coins && CoinsDestination) {
+        engine::Transform& destination = *CoinsDestination->transform();
+        const auto& coins = Coins->children();
+        int middle = static_cast<int>(coins.size()) / 2;
+        for (int i = 0; i < static_cast<int>(coins.size()); ++i) {
+            engine::GameObject& coin = *coins[i];
+            coin.SetActive(true);
+            float at = i * kCoinSpacing;
+            flight.Insert(at, engine::TweenPosition(*coin.transform(), destination.position(),
+                                                    kCoinFlightSeconds)
+                                  .OnComplete([] {
+                                      if (!Vibration::IsNull()) {
+                                          Vibration::Instance()->Rigid();
+                                      }
+                                  }));
+            if (i == middle) {
+                engine::Vec3 punch{1.1f, 1.1f, 1.1f};
+                flight.Insert(at, engine::PunchScale(destination, punch, kPunchSeconds, 10, 1));
+                flight.Insert(at + kSecondPunchAfter,
+                              engine::PunchScale(destination, punch, kPunchSeconds, 10, 1));
+            }
+        }
+    }
+    // Banked now, while the coins are still in the air: leaving the screen cannot lose them.
+    VN_Coinsystem_CoinManager::Instance()->SaveCoins();
+    flight.OnComplete([this, action = std::move(action)] {
+        engine()
+            .Subsystem<engine::TweenManager>()
+            .DelayedCall(kAfterFlightWait, action, true)
+            .SetTarget(this);
+    });
+}
+
+void VN_UI_EndLevelWinScreen::OnClickReload() {
+    if (!_onClickEvent.empty()) {
+        if (!Vibration::IsNull()) {
+            Vibration::Instance()->Selection();
+        }
+        std::vector<VN_UI_EndAction> actions = _onClickEvent;
+        for (const VN_UI_EndAction& action : actions) {
+            action.call();
+        }
+    }
+    EndScreenProcessor::EndDayRvHasShown = false;
+}
+
+}  // namespace BaseProject::UI::EndScreensManagement

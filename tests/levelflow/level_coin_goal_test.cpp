@@ -1,0 +1,140 @@
+// The control that ends a level: what it counts, what it shows and when it asks for the win.
+#include <gtest/gtest.h>
+
+#include "economy/coin_collect_ui.h"
+#include "foundation/events/coin_events.h"
+#include "level_states_fixture.h"
+#include "levelflow/goal/level_coin_goal.h"
+#include "levelflow/states/end_states.h"
+#include "levelflow/states/playing_states.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "ui/generic_text.h"
+#include "ui/widgets/level_tap_to_start_button.h"
+
+namespace {
+
+using Core::Events::VN_Events_Coin_AddCoinEvent;
+using Morvane::LevelGoal::LevelCoinGoal;
+
+// Writes down the fills of the goal's bar.
+class BarLog : public engine::Component {
+  public:
+    std::vector<float> fills;
+    void OnEnable() override {
+        Core::Events::UIEvents::VN_Events_UI_ProgressBarFillEvent::Subscribe(this, &BarLog::Fill);
+    }
+    void OnDisable() override {
+        Core::Events::UIEvents::VN_Events_UI_ProgressBarFillEvent::Unsubscribe(this, &BarLog::Fill);
+    }
+    void Fill(std::string id, float ratio, int) {
+        if (id == "LevelGoalBar") {
+            fills.push_back(ratio);
+        }
+    }
+};
+
+class LevelCoinGoalTest : public levelflow_test::LevelStatesFixture {
+  protected:
+    LevelCoinGoalTest() { bars = game->CreateObject("Bars")->AddComponent<BarLog>(); }
+    // A level whose scene holds the goal with its level text, started by the tap.
+    Host* PlayLevel(bool vip = false) {
+        Host* host = LoadLevel(vip, [this](engine::Scene& scene) {
+            engine::GameObject* object = scene.CreateObject("LevelGoal");
+            goal = object->AddComponent<LevelCoinGoal>();
+            auto* text = object->AddComponent<Core::UISystem::VN_UIComponents_GenericText>();
+            engine::GameObject* label = scene.engine().CreateObjectWith<engine::RectTransform>(
+                "Label", object->transform());
+            text->plainText = label->AddComponent<engine::Text>();
+            goal->levelText = text;
+        });
+        BaseProject::UI::VN_UIComponenets_LevelTapToStartButton::Pressed.Invoke();
+        return host;
+    }
+    bool Won(Host* host) const {
+        return dynamic_cast<Morvane::GameProcessManagement::GameWinState*>(
+                   host->CurrentBehaviour()) != nullptr;
+    }
+    LevelCoinGoal* goal = nullptr;
+    BarLog* bars = nullptr;
+};
+
+TEST_F(LevelCoinGoalTest, TheGoalAndLabelComeFromTheLevelsEntry) {
+    struct Case {
+        int core1Progression;
+        int mainProgression;
+        int goal;
+        std::string label;
+    };
+    // MainFunnel's twenty levels ask 650, 5000, 15000, ...; the twenty-first wraps to the first.
+    for (const Case& c : {Case{0, 0, 650, "LEVEL 1"}, Case{2, 2, 15000, "LEVEL 3"},
+                          Case{20, 20, 650, "LEVEL 21"}}) {
+        Core::VN_ProgressionSystem_ProgressionManager::SaveProgressionForCore("Core1",
+                                                                              c.core1Progression);
+        Progression().SetMainProgression(c.mainProgression);
+        PlayLevel();
+        EXPECT_EQ(goal->goal(), c.goal) << c.label;
+        EXPECT_EQ(goal->levelText->GetContext(), c.label);
+        UnloadLevel();
+    }
+}
+
+TEST_F(LevelCoinGoalTest, OnlyCoinsBankedWhilePlayingCount) {
+    LoadLevel(false, [this](engine::Scene& scene) {
+        goal = scene.CreateObject("LevelGoal")->AddComponent<LevelCoinGoal>();
+    });
+    ASSERT_EQ(goal->goal(), 650);
+    EXPECT_EQ(bars->fills, std::vector<float>{0.0f});
+    VN_Events_Coin_AddCoinEvent::Send(50, true);  // cut on the start screen
+    BaseProject::UI::VN_UIComponenets_LevelTapToStartButton::Pressed.Invoke();
+    VN_Events_Coin_AddCoinEvent::Send(100, false);  // a reward, not a cut
+    VN_Events_Coin_AddCoinEvent::Send(162, true);
+    VN_Events_Coin_AddCoinEvent::Send(163, true);
+    EXPECT_EQ(goal->earned(), 325);
+    ASSERT_EQ(bars->fills.size(), 3u);
+    EXPECT_NEAR(bars->fills[1], 162.0f / 650, 1e-6);
+    EXPECT_NEAR(bars->fills[2], 0.5f, 1e-6);
+}
+
+TEST_F(LevelCoinGoalTest, TheGoalMetWinsOnceTheCoinsInTheAirHaveLanded) {
+    Host* host = PlayLevel();
+    auto* collect =
+        game->CreateObject("Collect")->AddComponent<Core::VN_Coinsystem_CoinCollectUi>();
+    collect->activeTweensCount = 2;
+    VN_Events_Coin_AddCoinEvent::Send(649, true);
+    game->RunFrames(5);
+    EXPECT_FALSE(Won(host));
+    VN_Events_Coin_AddCoinEvent::Send(10, true);
+    EXPECT_FLOAT_EQ(bars->fills.back(), 1.0f);
+    game->RunFrames(5);
+    EXPECT_FALSE(Won(host)) << "two coins still fly";
+    collect->activeTweensCount = 0;
+    game->RunFrames(1);
+    EXPECT_TRUE(Won(host));
+    EXPECT_EQ(Progression().MainProgression(), 1);
+    // More coins landing on the win screen ask for nothing more.
+    VN_Events_Coin_AddCoinEvent::Send(500, true);
+    game->RunFrames(5);
+    EXPECT_EQ(Progression().MainProgression(), 1);
+}
+
+TEST_F(LevelCoinGoalTest, AKnifeThatNeverLetsTheAirClearStillWinsAfterTheLandingWait) {
+    Host* host = PlayLevel();
+    auto* collect =
+        game->CreateObject("Collect")->AddComponent<Core::VN_Coinsystem_CoinCollectUi>();
+    collect->activeTweensCount = 1;
+    VN_Events_Coin_AddCoinEvent::Send(650, true);
+    game->RunFrames(static_cast<int>(goal->settings.landingWaitSeconds * 60) - 5);
+    EXPECT_FALSE(Won(host));
+    game->RunFrames(10);
+    EXPECT_TRUE(Won(host));
+}
+
+TEST_F(LevelCoinGoalTest, AVipLevelHasItsOwnGoalAndLabel) {
+    Progression().SetMainProgression(3);
+    PlayLevel(true);
+    EXPECT_EQ(goal->goal(), 40000);
+    EXPECT_EQ(goal->levelText->GetContext(), "VIP LEVEL");
+}
+
+}  // namespace
