@@ -88,9 +88,7 @@ bool PhysicsWorld::LayersCollide(const ColliderSlot& a, const ColliderSlot& b) c
     if (_allLayersCollide) {
         return true;
     }
-    int la = a.collider->gameObject()->layer();
-    int lb = b.collider->gameObject()->layer();
-    return (_layerCollides[la] & (1u << lb)) != 0;
+    return (_layerCollides[a.layer] & (1u << b.layer)) != 0;
 }
 
 bool PhysicsWorld::IsDynamicBody(int body) const {
@@ -114,6 +112,7 @@ void PhysicsWorld::Register(Collider& collider) {
     slot.transform = collider.transform();
     slot.id = _nextId++;
     slot.trigger = collider._isTrigger;
+    slot.layer = collider.gameObject()->layer();
     collider._slot = static_cast<int>(s);
     _engine.transformWatch().Watch(*slot.transform, s);
     RebuildFresh(s);
@@ -166,6 +165,16 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
     MarkMoved(s);
     // The collider may have stopped holding something up.
     WakeSleepersNear(before);
+}
+
+void PhysicsWorld::ColliderLayerChanged(Collider& collider) {
+    auto s = static_cast<std::uint32_t>(collider._slot);
+    ColliderSlot& slot = _colliders[s];
+    slot.layer = collider.gameObject()->layer();
+    SpatialGrid& grid = GridOf(slot);
+    if (grid.Contains(s)) {
+        grid.SetLayer(s, slot.layer);
+    }
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
@@ -264,7 +273,7 @@ void PhysicsWorld::Refile(std::uint32_t s) {
         }
     }
     if (!grid.Contains(s)) {
-        grid.Insert(s, slot.box);
+        grid.Insert(s, slot.box, slot.layer);
     }
 }
 

@@ -59,10 +59,11 @@ void PhysicsWorld::FindTriggerPairs() {
                 add(m.slot, o);
             }
         };
-        _triggers.Query(path, pairWith);
+        const std::uint32_t layers = LayersMet(mover);
+        _triggers.Query(path, layers, pairWith);
         if (mover.trigger) {
-            _solids.Query(path, pairWith);
-            _asleep.Query(path, pairWith);
+            _solids.Query(path, layers, pairWith);
+            _asleep.Query(path, layers, pairWith);
         } else if (IsSolid(mover)) {
             // A static collider that moved may push into, or stop holding up, a sleeper.
             _asleep.Query(path, [&](std::uint32_t o) {
