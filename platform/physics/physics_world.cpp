@@ -107,7 +107,12 @@ void PhysicsWorld::Register(Collider& collider) {
     }
     std::uint32_t s = Allocate(_colliders, _freeColliders);
     ColliderSlot& slot = _colliders[s];
+    // A slot taken again keeps its partner list's room: pooled slices switch on by the
+    // hundred, and each allocation there is a hitch.
+    std::vector<Partner> partners = std::move(slot.partners);
+    partners.clear();
     slot = ColliderSlot{};
+    slot.partners = std::move(partners);
     slot.collider = &collider;
     slot.transform = collider.transform();
     slot.id = _nextId++;
@@ -322,7 +327,10 @@ void PhysicsWorld::Register(Rigidbody& body) {
         return;
     }
     std::uint32_t b = Allocate(_bodies, _freeBodies);
+    std::vector<std::uint32_t> colliders = std::move(_bodies[b].colliders);
+    colliders.clear();
     _bodies[b] = BodySlot{};
+    _bodies[b].colliders = std::move(colliders);
     _bodies[b].body = &body;
     _bodies[b].transform = body.transform();
     _bodies[b].kinematic = body._isKinematic;
@@ -343,10 +351,16 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     if (IsAwake(b)) {
         SleepBody(b);
     }
-    std::vector<std::uint32_t> colliders = std::move(_bodies[b].colliders);
+    // Walked from a copy: reattaching may file colliders with another body. The slot keeps
+    // its list's room for the next body.
+    std::vector<std::uint32_t>& colliders = _bodies[b].colliders;
+    _detaching.assign(colliders.begin(), colliders.end());
+    colliders.clear();
+    std::vector<std::uint32_t> room = std::move(colliders);
     _bodies[b] = BodySlot{};
+    _bodies[b].colliders = std::move(room);
     body._slot = -1;
-    for (std::uint32_t s : colliders) {
+    for (std::uint32_t s : _detaching) {
         _colliders[s].body = -1;
         Reattach(s);
         Refile(s);
@@ -428,7 +442,8 @@ void PhysicsWorld::SleepBody(int b) {
 }
 
 void PhysicsWorld::WakeSleepersNear(const Aabb& box) {
-    std::vector<int> sleepers;
+    std::vector<int>& sleepers = _sleepersNear;
+    sleepers.clear();
     // Only solid colliders rest on anything.
     _asleep.Query(box.Expanded(4 * _settings.contactSkin), [&](std::uint32_t s) {
         int body = _colliders[s].body;

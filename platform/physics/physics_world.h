@@ -244,6 +244,10 @@ class PhysicsWorld {
     std::vector<std::uint32_t> _found;
     std::vector<std::uint32_t> _movingTriggers;  // triggers among _dynamic
     std::vector<Enter> _enters;
+    std::vector<Enter> _dispatching;         // _enters being told
+    std::vector<Ref<Component>> _listeners;  // of the overlap being told
+    std::vector<std::uint32_t> _detaching;   // colliders of a body going away
+    std::vector<int> _sleepersNear;
 };
 
 }  // namespace engine
