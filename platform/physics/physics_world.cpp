@@ -304,7 +304,10 @@ void PhysicsWorld::Reattach(std::uint32_t s) {
 }
 
 void PhysicsWorld::ReattachBelow(GameObject& root) {
-    for (Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+    std::vector<Collider*>& colliders = _below;
+    colliders.clear();
+    root.CollectDeep(colliders, true);
+    for (Collider* collider : colliders) {
         if (collider->_slot >= 0) {
             Reattach(static_cast<std::uint32_t>(collider->_slot));
         }
