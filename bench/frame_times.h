@@ -1,34 +1,62 @@
 #pragma once
 // Times a benchmark's frames one by one and reports their mean, median, 99th percentile and
-// maximum as counters (in microseconds), so hitches show beside the average.
+// maximum as counters (in microseconds), so hitches show beside the average. Each frame is
+// timed twice: by the wall clock, and by the CPU time of the calling thread, which a machine
+// busy with other work inflates far less (a frame preempted halfway looks slow only on the
+// wall clock).
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace bench {
 
 class FrameTimes {
   public:
-    explicit FrameTimes(std::size_t frames) { _micros.reserve(frames); }
+    explicit FrameTimes(std::size_t frames) {
+        _wall.reserve(frames);
+        _cpu.reserve(frames);
+    }
 
     // Runs `frame` once and keeps how long it took.
     template <class F>
     void Time(F&& frame) {
+        double cpuStart = ThreadCpuMicros();
         auto start = std::chrono::steady_clock::now();
         frame();
         auto took = std::chrono::steady_clock::now() - start;
-        _micros.push_back(std::chrono::duration<double, std::micro>(took).count());
+        _cpu.push_back(ThreadCpuMicros() - cpuStart);
+        _wall.push_back(std::chrono::duration<double, std::micro>(took).count());
     }
 
-    void Report(benchmark::State& state) {
-        if (_micros.empty()) {
+    // Wall-clock figures as "mean us", "median us", "p99 us", "max us"; thread CPU time as the
+    // same names after "cpu ".
+    void Report(benchmark::State& state) const {
+        ReportSeries(state, _wall, "");
+        ReportSeries(state, _cpu, "cpu ");
+    }
+
+    const std::vector<double>& micros() const { return _wall; }
+    const std::vector<double>& cpuMicros() const { return _cpu; }
+
+  private:
+    static double ThreadCpuMicros() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+    }
+
+    static void ReportSeries(benchmark::State& state, const std::vector<double>& micros,
+                             const std::string& prefix) {
+        if (micros.empty()) {
             return;
         }
-        std::vector<double> sorted = _micros;
+        std::vector<double> sorted = micros;
         std::sort(sorted.begin(), sorted.end());
         double sum = 0;
         for (double t : sorted) {
@@ -38,16 +66,14 @@ class FrameTimes {
             return sorted[std::min(sorted.size() - 1,
                                    static_cast<std::size_t>(share * (sorted.size() - 1)))];
         };
-        state.counters["mean us"] = sum / static_cast<double>(sorted.size());
-        state.counters["median us"] = at(0.5);
-        state.counters["p99 us"] = at(0.99);
-        state.counters["max us"] = sorted.back();
+        state.counters[prefix + "mean us"] = sum / static_cast<double>(sorted.size());
+        state.counters[prefix + "median us"] = at(0.5);
+        state.counters[prefix + "p99 us"] = at(0.99);
+        state.counters[prefix + "max us"] = sorted.back();
     }
 
-    const std::vector<double>& micros() const { return _micros; }
-
-  private:
-    std::vector<double> _micros;
+    std::vector<double> _wall;
+    std::vector<double> _cpu;
 };
 
 }  // namespace bench

@@ -81,6 +81,9 @@ class Component : public Object {
     friend class GameObject;
     friend class Lifecycle;
 
+    // The object moved to another layer (colliders tell physics).
+    virtual void LayerChanged() {}
+
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -25,7 +25,13 @@ void GameObject::set_layer(int layer) {
         log::Error("OBJECTS: [" + _name + "] layer " + std::to_string(layer) + " is outside 0..31");
         return;
     }
+    if (layer == _layer) {
+        return;
+    }
     _layer = layer;
+    for (const auto& component : _components) {
+        component->LayerChanged();
+    }
 }
 
 bool GameObject::activeInHierarchy() const {

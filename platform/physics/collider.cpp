@@ -24,6 +24,15 @@ void Collider::OnDisable() {
     }
 }
 
+void Collider::LayerChanged() {
+    if (_slot < 0) {
+        return;
+    }
+    if (PhysicsWorld* world = World()) {
+        world->ColliderLayerChanged(*this);
+    }
+}
+
 void Collider::set_isTrigger(bool value) {
     if (_isTrigger == value) {
         return;

@@ -52,6 +52,7 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
     PhysicsWorld* World() const;
+    void LayerChanged() override;
 
     int _slot = -1;  // the world's slot while registered
     bool _isTrigger = false;

@@ -88,9 +88,7 @@ bool PhysicsWorld::LayersCollide(const ColliderSlot& a, const ColliderSlot& b) c
     if (_allLayersCollide) {
         return true;
     }
-    int la = a.collider->gameObject()->layer();
-    int lb = b.collider->gameObject()->layer();
-    return (_layerCollides[la] & (1u << lb)) != 0;
+    return (_layerCollides[a.layer] & (1u << b.layer)) != 0;
 }
 
 bool PhysicsWorld::IsDynamicBody(int body) const {
@@ -109,11 +107,17 @@ void PhysicsWorld::Register(Collider& collider) {
     }
     std::uint32_t s = Allocate(_colliders, _freeColliders);
     ColliderSlot& slot = _colliders[s];
+    // A slot taken again keeps its partner list's room: pooled slices switch on by the
+    // hundred, and each allocation there is a hitch.
+    std::vector<Partner> partners = std::move(slot.partners);
+    partners.clear();
     slot = ColliderSlot{};
+    slot.partners = std::move(partners);
     slot.collider = &collider;
     slot.transform = collider.transform();
     slot.id = _nextId++;
     slot.trigger = collider._isTrigger;
+    slot.layer = collider.gameObject()->layer();
     collider._slot = static_cast<int>(s);
     _engine.transformWatch().Watch(*slot.transform, s);
     RebuildFresh(s);
@@ -166,6 +170,16 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
     MarkMoved(s);
     // The collider may have stopped holding something up.
     WakeSleepersNear(before);
+}
+
+void PhysicsWorld::ColliderLayerChanged(Collider& collider) {
+    auto s = static_cast<std::uint32_t>(collider._slot);
+    ColliderSlot& slot = _colliders[s];
+    slot.layer = collider.gameObject()->layer();
+    SpatialGrid& grid = GridOf(slot);
+    if (grid.Contains(s)) {
+        grid.SetLayer(s, slot.layer);
+    }
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
@@ -264,7 +278,7 @@ void PhysicsWorld::Refile(std::uint32_t s) {
         }
     }
     if (!grid.Contains(s)) {
-        grid.Insert(s, slot.box);
+        grid.Insert(s, slot.box, slot.layer);
     }
 }
 
@@ -290,7 +304,10 @@ void PhysicsWorld::Reattach(std::uint32_t s) {
 }
 
 void PhysicsWorld::ReattachBelow(GameObject& root) {
-    for (Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+    std::vector<Collider*>& colliders = _below;
+    colliders.clear();
+    root.CollectDeep(colliders, true);
+    for (Collider* collider : colliders) {
         if (collider->_slot >= 0) {
             Reattach(static_cast<std::uint32_t>(collider->_slot));
         }
@@ -313,7 +330,10 @@ void PhysicsWorld::Register(Rigidbody& body) {
         return;
     }
     std::uint32_t b = Allocate(_bodies, _freeBodies);
+    std::vector<std::uint32_t> colliders = std::move(_bodies[b].colliders);
+    colliders.clear();
     _bodies[b] = BodySlot{};
+    _bodies[b].colliders = std::move(colliders);
     _bodies[b].body = &body;
     _bodies[b].transform = body.transform();
     _bodies[b].kinematic = body._isKinematic;
@@ -334,10 +354,16 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     if (IsAwake(b)) {
         SleepBody(b);
     }
-    std::vector<std::uint32_t> colliders = std::move(_bodies[b].colliders);
+    // Walked from a copy: reattaching may file colliders with another body. The slot keeps
+    // its list's room for the next body.
+    std::vector<std::uint32_t>& colliders = _bodies[b].colliders;
+    _detaching.assign(colliders.begin(), colliders.end());
+    colliders.clear();
+    std::vector<std::uint32_t> room = std::move(colliders);
     _bodies[b] = BodySlot{};
+    _bodies[b].colliders = std::move(room);
     body._slot = -1;
-    for (std::uint32_t s : colliders) {
+    for (std::uint32_t s : _detaching) {
         _colliders[s].body = -1;
         Reattach(s);
         Refile(s);
@@ -419,7 +445,8 @@ void PhysicsWorld::SleepBody(int b) {
 }
 
 void PhysicsWorld::WakeSleepersNear(const Aabb& box) {
-    std::vector<int> sleepers;
+    std::vector<int>& sleepers = _sleepersNear;
+    sleepers.clear();
     // Only solid colliders rest on anything.
     _asleep.Query(box.Expanded(4 * _settings.contactSkin), [&](std::uint32_t s) {
         int body = _colliders[s].body;

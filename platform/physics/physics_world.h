@@ -17,6 +17,8 @@
 //    parent) hears OnTriggerEnter once per overlap that began.
 //    Handlers may enable, disable, move or destroy anything; an object destroyed this frame
 //    reports nothing more. Layer changes count from the next time either collider moves.
+// Each collider's layer is kept beside it (its object tells of a change), so the grids skip
+// whole levels of colliders on layers that a mover ignores.
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -97,6 +99,8 @@ class PhysicsWorld {
     void Unregister(Collider& collider);
     // Size, centre or trigger flag changed.
     void ColliderChanged(Collider& collider);
+    // Its object moved to another layer.
+    void ColliderLayerChanged(Collider& collider);
     Rigidbody* BodyOf(const Collider& collider) const;
     Aabb BoundsOf(const Collider& collider) const;
     void Register(Rigidbody& body);
@@ -121,6 +125,7 @@ class PhysicsWorld {
         std::uint32_t id = 0;  // never reused, so stale references can be told apart
         int body = -1;
         int dynamicIndex = -1;  // place in _dynamic, or -1 when filed in a grid
+        int layer = 0;          // the object's layer
         bool trigger = false;
         bool moved = false;  // listed in _moved
         bool resync = true;  // build from the transform when next read, whatever it says
@@ -173,6 +178,10 @@ class PhysicsWorld {
     bool IsAwake(int body) const { return body >= 0 && _bodies[body].awakeIndex >= 0; }
     bool IsSolid(const ColliderSlot& slot) const;
     bool LayersCollide(const ColliderSlot& a, const ColliderSlot& b) const;
+    // The layers whose colliders may meet this one's.
+    std::uint32_t LayersMet(const ColliderSlot& slot) const {
+        return _allLayersCollide ? SpatialGrid::kAllLayers : _layerCollides[slot.layer];
+    }
     void WakeBody(int body);
     void SleepBody(int body);
     void WakeSleepersNear(const Aabb& box);
@@ -235,6 +244,11 @@ class PhysicsWorld {
     std::vector<std::uint32_t> _found;
     std::vector<std::uint32_t> _movingTriggers;  // triggers among _dynamic
     std::vector<Enter> _enters;
+    std::vector<Enter> _dispatching;         // _enters being told
+    std::vector<Ref<Component>> _listeners;  // of the overlap being told
+    std::vector<std::uint32_t> _detaching;   // colliders of a body going away
+    std::vector<int> _sleepersNear;
+    std::vector<Collider*> _below;  // colliders under a body that came
 };
 
 }  // namespace engine

@@ -138,12 +138,37 @@ void SpatialGrid::Grown(const Aabb& box) {
     }
 }
 
+void SpatialGrid::CountLayer(const Item& it, int delta) {
+    int level = it.level == kOversized ? kLevels : it.level;
+    int& count = _layerCounts[level][it.layer];
+    count += delta;
+    if (count == 0) {
+        _levelLayers[level] &= ~(1u << it.layer);
+    } else {
+        _levelLayers[level] |= 1u << it.layer;
+    }
+}
+
+void SpatialGrid::SetLayer(std::uint32_t item, int layer) {
+    layer = std::clamp(layer, 0, 31);
+    if (!Contains(item)) {
+        if (item < _items.size()) {
+            _items[item].layer = layer;
+        }
+        return;
+    }
+    CountLayer(_items[item], -1);
+    _items[item].layer = layer;
+    CountLayer(_items[item], 1);
+}
+
 void SpatialGrid::File(std::uint32_t item) {
     Item& it = _items[item];
     it.filedIndex = static_cast<int>(_filed.size());
     _filed.push_back(item);
     Grown(it.box);
     it.level = LevelOf(it.box);
+    CountLayer(it, 1);
     if (it.level == kOversized) {
         it.bucketIndex = static_cast<int>(_oversized.size());
         _oversized.push_back(item);
@@ -171,6 +196,7 @@ void SpatialGrid::Unfile(std::uint32_t item) {
         list.pop_back();
         return last;
     };
+    CountLayer(it, -1);
     if (it.level == kOversized) {
         _items[take(_oversized, it.bucketIndex)].bucketIndex = it.bucketIndex;
     } else {
@@ -212,15 +238,17 @@ void SpatialGrid::RecomputeBounds() const {
     _boundsStale = false;
 }
 
-void SpatialGrid::Insert(std::uint32_t item, const Aabb& box) {
+void SpatialGrid::Insert(std::uint32_t item, const Aabb& box, int layer) {
     if (item >= _items.size()) {
         _items.resize(item + 1);
     }
     if (Contains(item)) {
+        SetLayer(item, layer);
         Move(item, box);
         return;
     }
     _items[item].box = box;
+    _items[item].layer = std::clamp(layer, 0, 31);
     File(item);
 }
 

@@ -4,6 +4,9 @@
 // centre; a query looks at the cells within half a cell of its box on every level in use.
 // Dense clusters of small colliders (the pieces of a bar) thus cost a query only the few
 // items near it. Items too big for the coarsest level sit in a list every query checks.
+// Each item carries a layer (0 to 31); a query may name the layers it wants, and a level that
+// holds none of them is not looked at: a falling piece passes a bar's thousand resting pieces
+// on a layer it ignores without probing a single cell of theirs.
 #include <cstdint>
 #include <vector>
 
@@ -20,11 +23,15 @@ class SpatialGrid {
     // Re-files every item under cells of the new size.
     void SetCellSize(float cellSize);
 
+    static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
     // Item ids are small integers chosen by the caller (slot numbers).
-    void Insert(std::uint32_t item, const Aabb& box);
+    void Insert(std::uint32_t item, const Aabb& box, int layer = 0);
     // Cheap when the box's centre stays in its cell.
     void Move(std::uint32_t item, const Aabb& box);
     void Remove(std::uint32_t item);
+    // The item's layer changed (0 to 31).
+    void SetLayer(std::uint32_t item, int layer);
     bool Contains(std::uint32_t item) const {
         return item < _items.size() && _items[item].filedIndex >= 0;
     }
@@ -43,25 +50,34 @@ class SpatialGrid {
     // the grid.
     template <class Visit>
     void Query(const Aabb& box, Visit&& visit) const {
+        Query(box, kAllLayers, visit);
+    }
+    // The same, for the items on the layers whose bits are set in `layers` only.
+    template <class Visit>
+    void Query(const Aabb& box, std::uint32_t layers, Visit&& visit) const {
         if (_filed.empty() || !Bounds().Overlaps(box)) {
             return;
         }
+        auto wanted = [&](const Item& it) { return (layers >> it.layer) & 1u; };
         if (_filed.size() <= kBruteForceItems) {
             for (std::uint32_t item : _filed) {
-                if (_items[item].box.Overlaps(box)) {
+                if (wanted(_items[item]) && _items[item].box.Overlaps(box)) {
                     visit(item);
                 }
             }
             return;
         }
-        for (std::uint32_t item : _oversized) {
-            if (_items[item].box.Overlaps(box)) {
-                visit(item);
+        if ((_levelLayers[kLevels] & layers) != 0) {
+            for (std::uint32_t item : _oversized) {
+                if (wanted(_items[item]) && _items[item].box.Overlaps(box)) {
+                    visit(item);
+                }
             }
         }
         for (int level = 0; level < kLevels; ++level) {
-            // Most queries come from bodies in open air, clear of everything on a level.
-            if (_levelCounts[level] == 0 || !LevelBounds(level).Overlaps(box)) {
+            // Most queries come from bodies in open air, clear of everything on a level, or
+            // look for layers that a level does not hold.
+            if ((_levelLayers[level] & layers) == 0 || !LevelBounds(level).Overlaps(box)) {
                 continue;
             }
             Range range = QueryRange(box, level);
@@ -73,7 +89,7 @@ class SpatialGrid {
                             continue;
                         }
                         for (std::uint32_t item : _buckets[static_cast<std::size_t>(bucket)]) {
-                            if (_items[item].box.Overlaps(box)) {
+                            if (wanted(_items[item]) && _items[item].box.Overlaps(box)) {
                                 visit(item);
                             }
                         }
@@ -103,6 +119,7 @@ class SpatialGrid {
         int bucket = -1;       // the cell's bucket
         int bucketIndex = -1;  // place in the bucket, or in _oversized
         int filedIndex = -1;   // place in _filed; -1 when not filed
+        int layer = 0;
     };
     struct Slot {
         std::uint64_t key = 0;
@@ -129,6 +146,8 @@ class SpatialGrid {
     void Grow();
     void File(std::uint32_t item);
     void Unfile(std::uint32_t item);
+    // Counts the item's layer in, or out of, its level (kLevels for the oversized list).
+    void CountLayer(const Item& item, int delta);
 
     float _cellSize;
     float _inverseCellSizes[kLevels];
@@ -136,6 +155,9 @@ class SpatialGrid {
     std::vector<std::uint32_t> _filed;  // every filed item
     std::vector<std::uint32_t> _oversized;
     int _levelCounts[kLevels] = {};
+    // Items per layer on each level, the oversized list last, and the layers present.
+    int _layerCounts[kLevels + 1][32] = {};
+    std::uint32_t _levelLayers[kLevels + 1] = {};
     // Covers every item of a level: grown as items come, recomputed when the next query needs
     // it after as many items left as are filed.
     mutable Aabb _levelBounds[kLevels];

@@ -167,7 +167,7 @@ Vec3 PhysicsWorld::Resolve(const BodySlot& body, Vec3& velocity, float dt) {
             continue;
         }
         Aabb reach = mine.box.Swept(move).Expanded(4 * _settings.contactSkin);
-        _solids.Query(reach, [&](std::uint32_t o) {
+        _solids.Query(reach, LayersMet(mine), [&](std::uint32_t o) {
             const ColliderSlot& other = _colliders[o];
             if (IsSolid(other) && other.body != mine.body && LayersCollide(mine, other)) {
                 _contacts.emplace_back(s, o);

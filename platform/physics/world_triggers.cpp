@@ -59,10 +59,11 @@ void PhysicsWorld::FindTriggerPairs() {
                 add(m.slot, o);
             }
         };
-        _triggers.Query(path, pairWith);
+        const std::uint32_t layers = LayersMet(mover);
+        _triggers.Query(path, layers, pairWith);
         if (mover.trigger) {
-            _solids.Query(path, pairWith);
-            _asleep.Query(path, pairWith);
+            _solids.Query(path, layers, pairWith);
+            _asleep.Query(path, layers, pairWith);
         } else if (IsSolid(mover)) {
             // A static collider that moved may push into, or stop holding up, a sleeper.
             _asleep.Query(path, [&](std::uint32_t o) {
@@ -118,7 +119,9 @@ bool PhysicsWorld::IsLive(const Collider* collider, std::uint32_t id) const {
 void PhysicsWorld::DispatchEnters() {
     // Handlers may enable, disable or destroy anything, this world's colliders included: only
     // weak handles and registration ids are trusted from here on.
-    std::vector<Enter> enters = std::move(_enters);
+    // Both lists keep their room from step to step.
+    std::vector<Enter>& enters = _dispatching;
+    enters.swap(_enters);
     _enters.clear();
     for (const Enter& e : enters) {
         Collider* a = e.a.get();
@@ -132,13 +135,15 @@ void PhysicsWorld::DispatchEnters() {
             Deliver(*b, *a, e.idB, e.idA);
         }
     }
+    enters.clear();
 }
 
 void PhysicsWorld::Deliver(Collider& receiver, Collider& other, std::uint32_t receiverId,
                            std::uint32_t otherId) {
     // The collider's object hears it, and so does its body's object when that is a parent
     // (a knife whose blade colliders sit on child objects).
-    std::vector<Ref<Component>> listeners;
+    std::vector<Ref<Component>>& listeners = _listeners;
+    listeners.clear();
     auto listen = [&](GameObject& object) {
         for (const auto& component : object.components()) {
             if (component.get() != object.transform()) {

@@ -90,6 +90,28 @@ TEST_F(BodyTest, KinematicBodiesHoldAndCutOnesFallWithWhatRestsOnThem) {
     ExpectRestingOnTop(upper, 0);
 }
 
+// Resting pieces on a layer the falling ones ignore are passed through, among many (the grid
+// files them by layer); one moved to a colliding layer holds a piece up from then on, without
+// being moved itself.
+TEST_F(BodyTest, FallingBodiesPassSolidsOnIgnoredLayersAndMeetThemOnceTheLayerChanges) {
+    MakeTable();
+    world().IgnoreLayerCollision(0, 8);
+    std::vector<GameObject*> shelf;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* piece = Make("shelf", {0.1f * (i % 8) - 0.35f, 0.3f, 0.1f * (i / 8) - 0.2f},
+                                 kPieceSize, Body::Kinematic);
+        piece->set_layer(8);
+        shelf.push_back(piece);
+    }
+    GameObject* through = Drop("through", {-0.35f, 0.6f, -0.2f});
+    GameObject* held = Drop("held", {0.35f, 0.6f, 0.2f});
+    Steps(2);
+    shelf.back()->set_layer(0);
+    Steps(80);
+    ExpectRestingOnTop(through, 0);
+    ExpectRestingOnTop(held, 0.3f + kHalf);
+}
+
 TEST_F(BodyTest, SleepersWakeWhenTheirSupportGoesOrMovesIntoThem) {
     MakeTable();
     GameObject* shelf = Make("shelf", {0, 0.3f, 0}, {0.5f, 0.02f, 0.5f});

@@ -100,7 +100,8 @@ TEST(NarrowPhase, RaysEnterBoxesAndSpheresFromOutsideOnly) {
     EXPECT_FALSE(engine::Raycast(Cube({0, 0, 0}, 0.5f), engine::Ray({0, 0, 0}, {1, 0, 0}), 10));
 }
 
-// The grid must return exactly what a scan of every box returns, however boxes come and go.
+// The grid must return exactly what a scan of every box returns, however boxes come and go or
+// change layers, for queries of every layer and of some.
 TEST(SpatialGrid, AnswersLikeABruteForceScanThroughInsertsMovesAndRemoves) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-3, 3);
@@ -113,19 +114,24 @@ TEST(SpatialGrid, AnswersLikeABruteForceScanThroughInsertsMovesAndRemoves) {
     engine::SpatialGrid grid(0.25f);
     std::vector<Aabb> boxes(300);
     std::vector<bool> present(300, false);
+    std::vector<int> layers(300);
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
         boxes[i] = randomBox();
         if (i == 0) {
             boxes[i] = Aabb{{-50, -1, -50}, {50, 0, 50}};  // a floor spanning too many cells
         }
-        grid.Insert(i, boxes[i]);
+        layers[i] = static_cast<int>(i % 3) * 8;
+        grid.Insert(i, boxes[i], layers[i]);
         present[i] = true;
     }
     for (int round = 0; round < 200; ++round) {
         std::uint32_t i = random() % boxes.size();
         if (round % 3 == 0) {
-            present[i] ? grid.Remove(i) : grid.Insert(i, boxes[i]);
+            present[i] ? grid.Remove(i) : grid.Insert(i, boxes[i], layers[i]);
             present[i] = !present[i];
+        } else if (round % 5 == 0) {
+            layers[i] = (layers[i] + 8) % 24;  // filed or not
+            grid.SetLayer(i, layers[i]);
         } else if (present[i]) {
             boxes[i] = boxes[i].Translated({place(random) * 0.1f, 0, place(random) * 0.1f});
             grid.Move(i, boxes[i]);
@@ -134,19 +140,22 @@ TEST(SpatialGrid, AnswersLikeABruteForceScanThroughInsertsMovesAndRemoves) {
             grid.SetCellSize(0.6f);
         }
         Aabb query = randomBox().Expanded(round % 10 == 0 ? 2 : 0);
-        std::set<std::uint32_t> expected, found;
-        for (std::uint32_t j = 0; j < boxes.size(); ++j) {
-            if (present[j] && boxes[j].Overlaps(query)) {
-                expected.insert(j);
+        for (std::uint32_t wanted :
+             {engine::SpatialGrid::kAllLayers, 1u << 8, (1u << 0) | (1u << 16)}) {
+            std::set<std::uint32_t> expected, found;
+            for (std::uint32_t j = 0; j < boxes.size(); ++j) {
+                if (present[j] && ((wanted >> layers[j]) & 1u) && boxes[j].Overlaps(query)) {
+                    expected.insert(j);
+                }
             }
+            int visits = 0;
+            grid.Query(query, wanted, [&](std::uint32_t j) {
+                found.insert(j);
+                ++visits;
+            });
+            ASSERT_EQ(found, expected) << "round " << round << ", layers " << wanted;
+            ASSERT_EQ(visits, static_cast<int>(found.size())) << "an item was visited twice";
         }
-        int visits = 0;
-        grid.Query(query, [&](std::uint32_t j) {
-            found.insert(j);
-            ++visits;
-        });
-        ASSERT_EQ(found, expected) << "round " << round;
-        ASSERT_EQ(visits, static_cast<int>(found.size())) << "an item was visited twice";
     }
 }
 
