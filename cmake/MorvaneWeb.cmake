@@ -18,8 +18,9 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${MORV
 
 # The game relies on exceptions reaching their catch (the event bus hands a subscriber's failure
 # back to the sender), which Emscripten leaves off unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+set(MORVANE_WEB_EXCEPTIONS "-fexceptions" CACHE STRING "How the web build throws and catches")
+add_compile_options(${MORVANE_WEB_EXCEPTIONS})
+add_link_options(${MORVANE_WEB_EXCEPTIONS})
 
 # The compiler for tools that run during the build (the glyph atlas baker).
 find_program(MORVANE_HOST_CXX NAMES c++ g++ clang++ NO_CMAKE_FIND_ROOT_PATH REQUIRED)
