@@ -15,6 +15,9 @@ target_link_options(morvane_web PRIVATE
     -sFILESYSTEM=1
     -sEXIT_RUNTIME=0
     -sASSERTIONS=0
+    # The small allocator: a few kilobytes less to download, and fast enough for the game's
+    # allocations.
+    -sMALLOC=emmalloc
     # Room for the scene and its meshes at start; growth is allowed but capped, since phones kill
     # pages that take too much.
     -sINITIAL_MEMORY=67108864

@@ -17,9 +17,12 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${MORVANE_HOST_HEADERS}")
 
 # The game relies on exceptions reaching their catch (the event bus hands a subscriber's failure
-# back to the sender), which Emscripten leaves off unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# back to the sender; a damaged save is set aside), which Emscripten leaves off unless asked.
+# WebAssembly's own exceptions (every browser with WebGL 2 from 2022 on) rather than ones thrown
+# through JavaScript: no JavaScript trampoline around each call that may throw, and a fifth less
+# code to download.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The compiler for tools that run during the build (the glyph atlas baker).
 find_program(MORVANE_HOST_CXX NAMES c++ g++ clang++ NO_CMAKE_FIND_ROOT_PATH REQUIRED)

@@ -2,10 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <sstream>
 
 #include "platform/file_io.h"
 #include "platform/file_steps.h"
@@ -54,6 +55,42 @@ std::string JournalText(const std::vector<FileWrite>& files) {
     return text + "end " + Hex(Hash(text)) + "\n";
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+// One journal line, "<size> <hash> <name>"; the name runs to the line's end and is a plain file
+// name. Parsed by hand: string streams would bring the locale machinery into the web bundle.
+std::optional<JournalEntry> ParseEntry(std::string_view line) {
+    JournalEntry entry;
+    line = SkipBlanks(line);
+    auto [sizeEnd, error] = std::from_chars(line.data(), line.data() + line.size(), entry.size);
+    if (error != std::errc{}) {
+        return std::nullopt;
+    }
+    line = SkipBlanks(line.substr(static_cast<std::size_t>(sizeEnd - line.data())));
+    std::size_t hashEnd = 0;
+    while (hashEnd < line.size() && !IsBlank(line[hashEnd])) {
+        ++hashEnd;
+    }
+    if (hashEnd == 0 || hashEnd == line.size() || line[hashEnd] != ' ') {
+        return std::nullopt;
+    }
+    entry.hash = line.substr(0, hashEnd);
+    entry.name = line.substr(hashEnd + 1);
+    if (entry.name.empty() || entry.name.find('/') != std::string::npos) {
+        return std::nullopt;
+    }
+    return entry;
+}
+
 // The entries of a complete journal; nothing when it is torn or not a journal.
 std::optional<std::vector<JournalEntry>> ParseJournal(const std::string& text) {
     std::size_t endAt = text.rfind("end ");
@@ -62,17 +99,16 @@ std::optional<std::vector<JournalEntry>> ParseJournal(const std::string& text) {
         return std::nullopt;
     }
     std::vector<JournalEntry> entries;
-    std::istringstream lines(text.substr(kJournalHeader.size(), endAt - kJournalHeader.size()));
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        JournalEntry entry;
-        if (!(fields >> entry.size >> entry.hash) || fields.get() != ' ' ||
-            !std::getline(fields, entry.name) || entry.name.empty() ||
-            entry.name.find('/') != std::string::npos) {
+    std::string_view body =
+        std::string_view(text).substr(kJournalHeader.size(), endAt - kJournalHeader.size());
+    while (!body.empty()) {
+        std::size_t lineEnd = std::min(body.find('\n'), body.size());
+        std::optional<JournalEntry> entry = ParseEntry(body.substr(0, lineEnd));
+        if (!entry) {
             return std::nullopt;
         }
-        entries.push_back(std::move(entry));
+        entries.push_back(std::move(*entry));
+        body.remove_prefix(std::min(lineEnd + 1, body.size()));
     }
     return entries;
 }

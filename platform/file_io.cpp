@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -16,17 +14,33 @@
 
 namespace engine {
 
+// Plain reads rather than a file stream: streams drag the whole locale machinery into the web
+// bundle.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
+    std::string bytes;
+    char chunk[16384];
+    bool failed = false;
+    while (true) {
+        ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        // A folder opens but cannot be read: it reads as empty, as it always has.
+        failed = got < 0 && errno != EISDIR;
+        if (got <= 0) {
+            break;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (failed) {
         return std::nullopt;
     }
-    return std::move(buffer).str();
+    return bytes;
 }
 
 namespace {

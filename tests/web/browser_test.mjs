@@ -1,7 +1,8 @@
 // The browser test of the web bundle: headless chromium (the system's, driven by
 // playwright-core) loads the page as a phone would, and the test plays through real touch and
 // mouse events: taps on the table raise the money, a tap on an upgrade's button buys it, a reload
-// brings back the money and the upgrade level from IndexedDB, and a lost WebGL context is rebuilt.
+// brings back the money and the upgrade level from IndexedDB, a lost WebGL context is rebuilt,
+// and damaged saves are set aside.
 // It only reads the game through the page's read-only hook, window.morvane.state().
 // Usage: node tests/web/browser_test.mjs [SITE_FOLDER]    (default: build-web/site)
 
@@ -346,6 +347,45 @@ async function main() {
   await check('no script errors on the page', async () => {
     const errors = pageErrors.concat(logs.filter((line) => /error|abort/i.test(line)));
     expect(errors.length === 0, errors.join(' | '));
+  });
+
+  // The save decoder throws on a damaged record and the loader catches it: this proves the
+  // bundle's exceptions reach their catch. The saves are cut short in IndexedDB from another
+  // page of the site, so the game cannot sync its own copy back over them.
+  await check('saves cut short are set aside and the game starts afresh', async () => {
+    await page.goto(`${url}no-such-page`);
+    await page.waitForTimeout(500);
+    const cut = await page.evaluate(async () => {
+      const done = (request) =>
+        new Promise((resolve, reject) => {
+          request.onsuccess = () => resolve(request.result);
+          request.onerror = () => reject(request.error);
+        });
+      const db = await done(indexedDB.open('/persistent'));
+      const store = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const names = [];
+      for (const key of await done(store.getAllKeys())) {
+        if (String(key).endsWith('.save')) {
+          const entry = await done(store.get(key));
+          entry.contents = entry.contents.slice(0, Math.floor(entry.contents.length / 2));
+          await done(store.put(entry, key));
+          names.push(String(key));
+        }
+      }
+      db.close();
+      return names;
+    });
+    expect(cut.length > 0, 'no save file in IndexedDB to damage');
+    logs.length = 0;
+    pageErrors.length = 0;
+    await page.goto(url);
+    s = await firstFrame(page);
+    s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15000);
+    const setAside = logs.filter((line) => /cannot be decoded/.test(line));
+    expect(setAside.length > 0, `no save was set aside after cutting ${cut.join(', ')}`);
+    const failures = pageErrors.concat(logs.filter((line) => /abort|uncaught/i.test(line)));
+    expect(failures.length === 0, failures.join(' | '));
+    return `${cut.length} saves cut short, ${setAside.length} set aside, the game is up again`;
   });
 
   await browser.close();

@@ -11,6 +11,16 @@ std::uint64_t PairKey(char32_t left, char32_t right) {
 }
 }  // namespace
 
+std::vector<std::uint8_t> AtlasPixels(const BakedFontData& font) {
+    auto width = static_cast<std::size_t>(font.atlasWidth);
+    std::vector<std::uint8_t> pixels(
+        font.rowDeltas, font.rowDeltas + width * static_cast<std::size_t>(font.atlasHeight));
+    for (std::size_t i = width; i < pixels.size(); ++i) {
+        pixels[i] = static_cast<std::uint8_t>(pixels[i] + pixels[i - width]);
+    }
+    return pixels;
+}
+
 BakedFontFace::BakedFontFace(const BakedFontData& data)
     : _data(data), _glyphs(kCount), _present(kCount, false) {
     auto w = static_cast<float>(data.atlasWidth), h = static_cast<float>(data.atlasHeight);

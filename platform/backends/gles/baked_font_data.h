@@ -4,6 +4,7 @@
 // characters in one single-channel texture, with the measures text layout needs.
 
 #include <cstdint>
+#include <vector>
 
 namespace engine::gles {
 
@@ -24,8 +25,9 @@ struct BakedKerning {
 struct BakedFontData {
     const char* fontName;
     int atlasWidth, atlasHeight;
-    // Row by row from the top; 128 is the glyph's edge, higher values lie inside.
-    const std::uint8_t* pixels;
+    // Row by row from the top, each row stored as its difference from the row above (modulo
+    // 256), which compresses far better than the field itself; AtlasPixels() restores it.
+    const std::uint8_t* rowDeltas;
     float ascent, descent, lineGap;
     // Distance-field units per em: how far the field reaches beyond the edge.
     float pixelsPerEm;
@@ -39,5 +41,8 @@ struct BakedFontData {
 };
 
 extern const BakedFontData kBakedFont;
+
+// The atlas as the texture takes it: 128 is the glyph's edge, higher values lie inside.
+std::vector<std::uint8_t> AtlasPixels(const BakedFontData& font);
 
 }  // namespace engine::gles

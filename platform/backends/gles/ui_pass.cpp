@@ -52,7 +52,8 @@ bool UiPass::Initialise() {
         return false;
     }
     const BakedFontData& font = _face.data();
-    _atlas = _textures.MakeAlphaTexture(font.atlasWidth, font.atlasHeight, font.pixels);
+    _atlas =
+        _textures.MakeAlphaTexture(font.atlasWidth, font.atlasHeight, AtlasPixels(font).data());
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);

@@ -1,6 +1,6 @@
 // Build-time tool: bakes the printable ASCII glyphs of a TrueType font into a signed distance
-// field atlas and writes it as C++ source defining engine::gles::kBakedFont, so the game ships
-// a few hundred kilobytes of glyphs instead of the font file.
+// field atlas and writes it, row-delta coded, as C++ source defining engine::gles::kBakedFont,
+// so the game ships a few hundred kilobytes of glyphs instead of the font file.
 // Usage: bake_glyph_atlas FONT.ttf OUT.cpp [PIXELS_PER_EM]
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -125,9 +125,12 @@ int main(int argc, char** argv) {
     std::ostringstream out;
     out << "// Generated at build time by bake_glyph_atlas from " << argv[1]
         << "; do not edit.\n#include \"platform/backends/gles/baked_font_data.h\"\n\n"
-        << "namespace engine::gles {\n\nnamespace {\n\nconst std::uint8_t kPixels[] = {";
+        << "namespace engine::gles {\n\nnamespace {\n\nconst std::uint8_t kRowDeltas[] = {";
+    // Stored as differences from the row above (undone by AtlasPixels): the smooth field turns
+    // into long runs of small numbers that the download compresses to two thirds.
     for (std::size_t i = 0; i < atlas.size(); ++i) {
-        out << (i % 32 == 0 ? "\n" : "") << static_cast<int>(atlas[i]) << ",";
+        int above = i < static_cast<std::size_t>(kAtlasWidth) ? 0 : atlas[i - kAtlasWidth];
+        out << (i % 32 == 0 ? "\n" : "") << ((atlas[i] - above) & 0xFF) << ",";
     }
     out << "\n};\n\nconst BakedGlyph kGlyphs[] = {\n";
     for (const Glyph& g : glyphs) {
@@ -149,7 +152,7 @@ int main(int argc, char** argv) {
     }
     out << "};\n\n}  // namespace\n\nconst BakedFontData kBakedFont = {\n"
         << "    \"" << std::string(argv[1]).substr(std::string(argv[1]).find_last_of('/') + 1)
-        << "\", " << kAtlasWidth << ", " << height << ", kPixels,\n    "
+        << "\", " << kAtlasWidth << ", " << height << ", kRowDeltas,\n    "
         << F(ascent * scale / pixelsPerEm) << ", " << F(-descent * scale / pixelsPerEm) << ", "
         << F(lineGap * scale / pixelsPerEm) << ", " << F(pixelsPerEm) << ", " << F(kPadding)
         << ",\n    0, 0, " << kSolidSize << ",\n    kGlyphs, " << glyphs.size() << ", kKerning, "
