@@ -1,6 +1,8 @@
-// Ten levels played headless through the screens' buttons, a VIP level among them, with the
+// Ten levels played headless through the screens' buttons, two VIP levels among them, with the
 // saves read back after each: what a player's phone would hold at every level's end.
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "app/simulation/simulation.h"
 #include "economy/coin_manager.h"
@@ -12,6 +14,7 @@
 #include "foundation/saves/user_data_controller.h"
 #include "levelflow/states/game_state_manager.h"
 #include "levelflow/states/start_states.h"
+#include "levelflow/vip/vip_level_data_provider.h"
 #include "platform/engine.h"
 #include "support/temp_folder.h"
 #include "ui/widgets/level_tap_to_start_button.h"
@@ -49,6 +52,8 @@ Saved ReadSaves() {
     return s;
 }
 
+constexpr std::array<int, 2> kVipAt{3, 7};
+
 // A level's start screen is up and waits for its tap.
 bool OnAStartScreen() {
     using namespace Morvane::GameProcessManagement;
@@ -56,7 +61,7 @@ bool OnAStartScreen() {
            dynamic_cast<GameStartState*>(GameStateManager::Instance()->CurrentBehaviour());
 }
 
-TEST(LevelLoopPlay, TenLevelsThroughTheButtonsWithAVipLevelAndTheSavesAfterEach) {
+TEST(LevelLoopPlay, TenLevelsThroughTheButtonsWithVipLevelsAndTheSavesAfterEach) {
     test_support::TempFolder folder;
     app::SimulationOptions options;
     options.seconds = 3600;
@@ -94,15 +99,50 @@ TEST(LevelLoopPlay, TenLevelsThroughTheButtonsWithAVipLevelAndTheSavesAfterEach)
         EXPECT_EQ(now.vipCore, vip);
         EXPECT_EQ(now.regularMissions, regular);
         EXPECT_EQ(now.vipMissions, vip);
-        EXPECT_EQ(now.playedVip, vip ? std::vector<int>{3} : std::vector<int>{});
+        // The shipped schedule offers VIP levels at main progressions 3 and 7.
+        EXPECT_EQ(now.playedVip, std::vector<int>(kVipAt.begin(), kVipAt.begin() + vip));
         // The reward (doubled) was banked and saved with the level's coins: nothing pending,
         // and the file holds what the game holds.
         EXPECT_EQ(Core::VN_Coinsystem_CoinManager::Instance()->coinsInCache, 0);
         EXPECT_EQ(now.savedCoins, now.coins);
         EXPECT_TRUE(level.won);
     }
-    EXPECT_EQ(regular, 9);
-    EXPECT_EQ(vip, 1);
+    EXPECT_EQ(regular, 8);
+    EXPECT_EQ(vip, 2);
+}
+
+// Skipping the offer plays nothing: the VIP core moves on, the main progression stays, and the
+// regular level at that progression follows.
+TEST(LevelLoopPlay, ASkippedVipOfferLeavesTheMainProgressionAndMovesTheVipCoreOn) {
+    test_support::TempFolder folder;
+    app::SimulationOptions options;
+    options.seconds = 3600;
+    options.tapsPerSecond = 3;
+    options.buy = app::BuyPolicy::Greedy;
+    options.dataDir = folder.path();
+    options.vipChoice = app::VipChoice::Skip;
+    app::Simulation simulation(options);
+    simulation.Start();
+    if (!simulation.game()
+             .FindObjectOfType<BaseProject::UI::VN_UIComponenets_LevelTapToStartButton>()) {
+        GTEST_SKIP() << "the level's screens are not in the game yet";
+    }
+    for (int frame = 0; frame < 3600 * 60 && simulation.levels().vipLevelsSkipped == 0; ++frame) {
+        simulation.Advance(1);
+    }
+    ASSERT_EQ(simulation.levels().vipLevelsSkipped, 1);
+    for (int wait = 0; wait < 60 * 30 && !OnAStartScreen(); ++wait) {
+        simulation.Advance(1);
+    }
+    ASSERT_TRUE(OnAStartScreen());
+    EXPECT_FALSE(BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying());
+    Saved now = ReadSaves();
+    EXPECT_EQ(now.main, 3);
+    EXPECT_EQ(now.core1, 3);
+    EXPECT_EQ(now.vipCore, 1);
+    EXPECT_EQ(now.playedVip, std::vector<int>{3});
+    EXPECT_EQ(now.vipMissions, 0) << "a skipped VIP level is never started";
+    EXPECT_EQ(simulation.levels().vipLevelsPlayed, 0);
 }
 
 }  // namespace
