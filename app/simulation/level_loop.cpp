@@ -71,11 +71,18 @@ void LevelLoop::Watch(float now) {
         level.vip = BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying();
         level.number =
             Core::VN_ProgressionSystem_ProgressionManager::Instance()->MainProgression() + 1;
-        level.day = DayOfCurrentLevel();
         level.startedAt = now;
+        if (!level.vip) {
+            // A VIP level is offered ahead of a regular level and counts in that one's day.
+            level.day = DayOfCurrentLevel();
+            for (auto it = _summary.levels.rbegin(); it != _summary.levels.rend() && it->vip;
+                 ++it) {
+                it->day = level.day;
+            }
+            _summary.days = std::max(_summary.days, level.day);
+        }
         _current = level;
         _summary.vipLevelsPlayed += level.vip ? 1 : 0;
-        _summary.days = std::max(_summary.days, level.day);
     } else if (stage == Stage::Won && _current) {
         _current->seconds = now - _current->startedAt;
         _current->won = true;

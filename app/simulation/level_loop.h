@@ -29,7 +29,7 @@ inline constexpr const char* kVipSkipButtonName = "VipSkipButton";
 struct LevelPlayed {
     int number = 0;  // the regular level's number (main progression + 1); a VIP level's too
     bool vip = false;
-    int day = 0;          // from 1
+    int day = 0;          // from 1; a VIP level's is that of the regular level after it
     float startedAt = 0;  // simulated seconds at the tap (or the VIP acceptance)
     float seconds = 0;    // from then to the win
     bool won = false;

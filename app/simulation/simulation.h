@@ -116,6 +116,8 @@ class Simulation {
     std::optional<Morvane::UpgradeType> clickInFlight() const;
 
     engine::Engine& game() { return *_game; }
+    // The levels played so far.
+    const LevelLoopSummary& levels() const { return _loop.summary(); }
 
   private:
     class Player;

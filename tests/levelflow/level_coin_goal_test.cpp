@@ -66,9 +66,9 @@ TEST_F(LevelCoinGoalTest, TheGoalAndLabelComeFromTheLevelsEntry) {
         int goal;
         std::string label;
     };
-    // MainFunnel's twenty levels ask 650, 5000, 15000, ...; the twenty-first wraps to the first.
-    for (const Case& c : {Case{0, 0, 650, "LEVEL 1"}, Case{2, 2, 15000, "LEVEL 3"},
-                          Case{20, 20, 650, "LEVEL 21"}}) {
+    // MainFunnel's forty levels ask 710, 6500, 16000, ...; the forty-first wraps to the first.
+    for (const Case& c : {Case{0, 0, 710, "LEVEL 1"}, Case{2, 2, 16000, "LEVEL 3"},
+                          Case{40, 40, 710, "LEVEL 41"}}) {
         Core::VN_ProgressionSystem_ProgressionManager::SaveProgressionForCore("Core1",
                                                                               c.core1Progression);
         Progression().SetMainProgression(c.mainProgression);
@@ -83,16 +83,16 @@ TEST_F(LevelCoinGoalTest, OnlyCoinsBankedWhilePlayingCount) {
     LoadLevel(false, [this](engine::Scene& scene) {
         goal = scene.CreateObject("LevelGoal")->AddComponent<LevelCoinGoal>();
     });
-    ASSERT_EQ(goal->goal(), 650);
+    ASSERT_EQ(goal->goal(), 710);
     EXPECT_EQ(bars->fills, std::vector<float>{0.0f});
     VN_Events_Coin_AddCoinEvent::Send(50, true);  // cut on the start screen
     BaseProject::UI::VN_UIComponenets_LevelTapToStartButton::Pressed.Invoke();
     VN_Events_Coin_AddCoinEvent::Send(100, false);  // a reward, not a cut
     VN_Events_Coin_AddCoinEvent::Send(162, true);
-    VN_Events_Coin_AddCoinEvent::Send(163, true);
-    EXPECT_EQ(goal->earned(), 325);
+    VN_Events_Coin_AddCoinEvent::Send(193, true);
+    EXPECT_EQ(goal->earned(), 355);
     ASSERT_EQ(bars->fills.size(), 3u);
-    EXPECT_NEAR(bars->fills[1], 162.0f / 650, 1e-6);
+    EXPECT_NEAR(bars->fills[1], 162.0f / 710, 1e-6);
     EXPECT_NEAR(bars->fills[2], 0.5f, 1e-6);
 }
 
@@ -101,7 +101,7 @@ TEST_F(LevelCoinGoalTest, TheGoalMetWinsOnceTheCoinsInTheAirHaveLanded) {
     auto* collect =
         game->CreateObject("Collect")->AddComponent<Core::VN_Coinsystem_CoinCollectUi>();
     collect->activeTweensCount = 2;
-    VN_Events_Coin_AddCoinEvent::Send(649, true);
+    VN_Events_Coin_AddCoinEvent::Send(709, true);
     game->RunFrames(5);
     EXPECT_FALSE(Won(host));
     VN_Events_Coin_AddCoinEvent::Send(10, true);
@@ -123,7 +123,7 @@ TEST_F(LevelCoinGoalTest, AKnifeThatNeverLetsTheAirClearStillWinsAfterTheLanding
     auto* collect =
         game->CreateObject("Collect")->AddComponent<Core::VN_Coinsystem_CoinCollectUi>();
     collect->activeTweensCount = 1;
-    VN_Events_Coin_AddCoinEvent::Send(650, true);
+    VN_Events_Coin_AddCoinEvent::Send(710, true);
     game->RunFrames(static_cast<int>(goal->settings.landingWaitSeconds * 60) - 5);
     EXPECT_FALSE(Won(host));
     game->RunFrames(10);
@@ -133,7 +133,7 @@ TEST_F(LevelCoinGoalTest, AKnifeThatNeverLetsTheAirClearStillWinsAfterTheLanding
 TEST_F(LevelCoinGoalTest, AVipLevelHasItsOwnGoalAndLabel) {
     Progression().SetMainProgression(3);
     PlayLevel(true);
-    EXPECT_EQ(goal->goal(), 40000);
+    EXPECT_EQ(goal->goal(), 76000);
     EXPECT_EQ(goal->levelText->GetContext(), "VIP LEVEL");
 }
 

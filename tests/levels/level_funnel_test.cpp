@@ -58,7 +58,7 @@ TEST_F(LevelFunnelTest, TheAuthoredFunnelComesFromTheTemplateOnFirstUse) {
     }
     EXPECT_FALSE(data->GetCoreSceneData("Core2").has_value());
     auto core1 = data->GetCoreSceneData("Core1");
-    EXPECT_EQ(core1->coreProgressions().size(), 20u);
+    EXPECT_EQ(core1->coreProgressions().size(), 40u);
     EXPECT_EQ(core1->environmentScenes().size(), 3u);
     EXPECT_GT(core1->coreProgressions()[0].coinGoal, 0);
     // The relation and the funnel's own member are one table.
