@@ -1,0 +1,47 @@
+#include "content/unlocks/end_of_level_extras.h"
+
+namespace content::unlocks {
+
+namespace {
+
+float Positive(const engine::AssetReader& reader, const char* key) {
+    float value = reader.Float(key);
+    if (!(value > 0)) {
+        reader.Fail(key, "must be above 0");
+    }
+    return value;
+}
+
+int NotNegative(const engine::AssetReader& reader, const char* key) {
+    int value = reader.Int(key);
+    if (value < 0) {
+        reader.Fail(key, "must not be below 0");
+    }
+    return value;
+}
+
+}  // namespace
+
+void ReadAsset(const engine::AssetReader& reader, EndOfLevelExtras& out) {
+    out.unlockDelay = reader.Float("unlockDelay");
+    if (out.unlockDelay < 0) {
+        reader.Fail("unlockDelay", "must not be below 0");
+    }
+    out.barFill = reader.Read<Core::VN_SpeedCalculator>("barFill");
+    out.dayBonus = NotNegative(reader, "dayBonus");
+    out.flyingCoins = NotNegative(reader, "flyingCoins");
+    engine::AssetReader card = reader.Object("unlockCard");
+    out.unlockCardWidth = Positive(card, "width");
+    out.unlockCardHeight = Positive(card, "height");
+    out.unlockPicture = Positive(card, "picture");
+    engine::AssetReader day = reader.Object("dayCard");
+    out.dayCardWidth = Positive(day, "width");
+    out.dayCardHeight = Positive(day, "height");
+    engine::AssetReader bar = reader.Object("unlockBar");
+    out.barWidth = Positive(bar, "width");
+    out.barHeight = Positive(bar, "height");
+    out.barPicture = Positive(bar, "picture");
+    out.dayDot = Positive(reader, "dayDot");
+}
+
+}  // namespace content::unlocks
