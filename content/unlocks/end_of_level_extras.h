@@ -16,7 +16,11 @@ struct EndOfLevelExtras {
     float unlockCardWidth = 900, unlockCardHeight = 1040, unlockPicture = 420;
     float dayCardWidth = 900, dayCardHeight = 900;
     float barWidth = 560, barHeight = 52, barPicture = 120;
+    // Where the bar stands on the win screen: its centre this far from the screen's top.
+    float winBarFromTop = -420;
     float dayDot = 44;
+    // The days bar on the start screen, its centre this far from the top.
+    float daysBarWidth = 700, daysBarHeight = 190, daysBarFromTop = -360;
 };
 
 // Sizes must be positive; the bonus and the coins not negative.
