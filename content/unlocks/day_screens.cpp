@@ -109,10 +109,12 @@ days::VN_DaySystem_UI_EndDayScreen* BuildEndDayScreen(kit::UiKit& ui,
     screen->NumberOfCoinsLabel =
         &ui.Label(bonus, "Amount", "money", std::to_string(extras.dayBonus),
                   Place::At({0.5f, 0.5f}, {45, 0}, {240, 110}));
-    kit::KitButton claim = ui.Button(card, "Claim", "warm", {kit::Icon::Tv, {}, "CLAIM", {}},
-                                     Place::At({0.5f, 0}, {0, 250}, {520, 140}));
-    kit::KitButton noThanks = ui.Button(card, "NoThanks", "secondary", {{}, {}, "NO THANKS", {}},
-                                        Place::At({0.5f, 0}, {0, 100}, {400, 100}));
+    kit::KitButton claim =
+        ui.Button(card, kDayClaimButton, "warm", {kit::Icon::Tv, {}, "CLAIM", {}},
+                  Place::At({0.5f, 0}, {0, 250}, {520, 140}));
+    kit::KitButton noThanks =
+        ui.Button(card, kDayNoThanksButton, "secondary", {{}, {}, "NO THANKS", {}},
+                  Place::At({0.5f, 0}, {0, 100}, {400, 100}));
     screen->continueButton = claim.button;
     screen->noThanksButton = noThanks.button;
 

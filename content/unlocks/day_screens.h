@@ -9,6 +9,10 @@
 
 namespace content::unlocks {
 
+// Stable names, for the simulation and the browser test to press.
+inline constexpr const char* kDayClaimButton = "DayClaimButton";
+inline constexpr const char* kDayNoThanksButton = "DayNoThanksButton";
+
 BaseProject::DaySystem::UI::VN_DaySystem_UI_DaysBar* BuildDaysBar(kit::UiKit& ui,
                                                                   engine::Transform& parent,
                                                                   const kit::Place& place);

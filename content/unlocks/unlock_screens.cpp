@@ -92,7 +92,7 @@ UnlockScreens BuildUnlockScreens(kit::UiKit& ui, engine::RectTransform& canvas,
     engine::Animator& animator = ui.Animate(reveal, "UnlockReveal");
     engine::Text& text =
         ui.Label(card, "Text", "heading", "", Place::At({0.5f, 0}, {0, 330}, {width - 80, 140}));
-    kit::KitButton tap = ui.Button(card, "Continue", "primary", {{}, {}, "CONTINUE", {}},
+    kit::KitButton tap = ui.Button(card, kUnlockContinueButton, "primary", {{}, {}, "CONTINUE", {}},
                                    Place::At({0.5f, 0}, {0, 130}, {460, 140}));
     engine::ParticleSystem& confetti = ui.Effect(root, "Confetti", "confetti", Place::Fill());
 

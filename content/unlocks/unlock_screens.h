@@ -11,6 +11,9 @@
 
 namespace content::unlocks {
 
+// Stable names, for the simulation and the browser test to press.
+inline constexpr const char* kUnlockContinueButton = "UnlockContinueButton";
+
 struct UnlockScreens {
     BaseProject::UnlockScreenSystem::VN_UnlockScreenSystem_UnlockItemsScreen* screen = nullptr;
     BaseProject::UnlockScreenSystem::VN_UnlockScreenSystem_UnlockScreenControllerWithLoadingData*

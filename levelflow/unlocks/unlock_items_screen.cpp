@@ -60,6 +60,9 @@ void VN_UnlockScreenSystem_UnlockItemsScreen::ConnectEndAction(std::function<voi
         // The action is copied out first: removing the listeners frees this closure.
         std::function<void()> run = action;
         RemoveRunTimeListeners();
+        // Down before the queue goes on: the next unlock brings it up again with its own
+        // reveal, and no other screen opens over a finished one.
+        gameObject()->SetActive(false);
         run();
     });
 }

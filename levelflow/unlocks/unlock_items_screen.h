@@ -50,7 +50,8 @@ class VN_UnlockScreenSystem_UnlockItemsScreen : public ::Core::UISystem::VN_UISy
     // removed all together, the authored listeners staying.
     void AddRunTimeListener(std::function<void()> listener);
     void RemoveRunTimeListeners();
-    // The next tap drops every run-time listener, then runs `action`: one tap, one action.
+    // The next tap drops every run-time listener and switches the screen off, then runs
+    // `action`: one tap, one action.
     void ConnectEndAction(std::function<void()> action);
     // An end action is connected: the screen is up for the end-screen queue.
     bool IsWaitingForTap() const { return _runTimeListeners > 0; }

@@ -150,8 +150,8 @@ TEST_F(EndOfLevelScreenshot, TheUnlockedSoapIsRevealedInItsColoursWithConfettiAb
     const ScreenObject& text = shot.Get(card + "Text");
     EXPECT_EQ(text.text, "LAVENDER SOAP UNLOCKED!");
     EXPECT_GT(shot.Inked(text.rect, shot.Get(card + "Face").color), 0.05f);
-    EXPECT_EQ(shot.Get(card + "Continue/Face/Content/Label").text, "CONTINUE");
-    for (const char* piece : {"Text", "Continue/Face", "TitleBand/Face"}) {
+    EXPECT_EQ(shot.Get(card + "UnlockContinueButton/Face/Content/Label").text, "CONTINUE");
+    for (const char* piece : {"Text", "UnlockContinueButton/Face", "TitleBand/Face"}) {
         EXPECT_TRUE(Inside(shot.Get(card + piece).rect, face)) << piece;
         EXPECT_FALSE(test_support::Overlaps(shot.Get(card + piece).rect, picture.rect)) << piece;
     }
@@ -171,10 +171,10 @@ TEST_F(EndOfLevelScreenshot, TheEndOfDayShowsTheDayItsBonusAndItsTwoButtonsOnThe
     EXPECT_GT(shot.Inked(title.rect, shot.Get(root + "Card/TitleBand/Face").color), 0.08f);
     EXPECT_EQ(shot.Get(root + "Card/Bonus/Amount").text, "250");
     EXPECT_EQ(shot.Get(root + "Money/Counter").text, "1380") << "the banked coins";
-    EXPECT_EQ(shot.Get(root + "Card/Claim/Face/Content/Label").text, "CLAIM");
-    EXPECT_EQ(shot.Get(root + "Card/NoThanks/Face/Content/Label").text, "NO THANKS");
-    std::vector<std::string> pieces = {"Card/TitleBand/Face", "Card/Bonus/Face", "Card/Claim/Face",
-                                       "Card/NoThanks/Face"};
+    EXPECT_EQ(shot.Get(root + "Card/DayClaimButton/Face/Content/Label").text, "CLAIM");
+    EXPECT_EQ(shot.Get(root + "Card/DayNoThanksButton/Face/Content/Label").text, "NO THANKS");
+    std::vector<std::string> pieces = {"Card/TitleBand/Face", "Card/Bonus/Face",
+                                       "Card/DayClaimButton/Face", "Card/DayNoThanksButton/Face"};
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const ScreenObject& piece = shot.Get(root + pieces[i]);
         EXPECT_TRUE(Inside(piece.rect, card)) << pieces[i];
