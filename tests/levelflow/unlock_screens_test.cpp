@@ -95,6 +95,23 @@ TEST_F(UnlockScreensTest, AnItemAtFullIsShownFirstOfTheUnlocksAndEachTapMovesOnO
     EXPECT_EQ(nextLevelRequests, 1) << "a tap with nothing queued after it does nothing";
 }
 
+TEST_F(UnlockScreensTest, AnUnlockScreenTheQueueReachedBeforeTheBarMovedStaysUp) {
+    UseTables({{0, 1}}, {});
+    BuildScreens();
+    AddWinScreen();
+    withLoading->delay = 5;
+    PlayedLevel(0);
+    Win();
+    PassWinScreen(false);
+    ASSERT_TRUE(screen->gameObject()->activeSelf());
+    Seconds(4);
+    EXPECT_TRUE(screen->gameObject()->activeSelf()) << "the bar's late start leaves it be";
+    EXPECT_NEAR(Fill(), 1.0f, 0.01f);
+    TapUnlockScreen();
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+    EXPECT_EQ(nextLevelRequests, 1);
+}
+
 TEST_F(UnlockScreensTest, ALevelPastEveryRunHidesTheBarAndQueuesNoItem) {
     UseTables({{0, 2}}, {});
     BuildScreens();
