@@ -5,7 +5,7 @@
 #include "content/geometry/asset_values.h"
 #include "content/geometry/material_styles.h"
 #include "content/ui_kit/icon_painter.h"
-#include "foundation/progression/progression_manager.h"
+#include "foundation/progression/progression_helper.h"
 #include "levelflow/unlocks/unlocked_items.h"
 #include "platform/debug.h"
 #include "platform/engine.h"
@@ -121,7 +121,9 @@ void UnlockedSoapsOnCounter::Start() {
     if (BaseProject::ABTest::VN_ABTest_LevelFunnelManager::IsNull()) {
         return;
     }
-    int level = ::Core::VN_ProgressionSystem_ProgressionManager::CurrentCoreProgression();
+    // The regular game's wins, a VIP level's scenes included: the soaps are the player's.
+    int level = BaseProject::ProgressionSystem::VN_ProgressionSystem_ProgressionHelper::
+        GameCoreProgression();
     std::vector<std::string> unlocked = BaseProject::UnlockScreenSystem::UnlockedItemsBefore(level);
     if (unlocked.empty()) {
         return;

@@ -57,8 +57,8 @@ std::shared_ptr<const engine::Sprite> SoapPicture(const UnlockSoaps& soaps,
 // The look-up the unlock controllers take, over the engine's "UnlockSoaps".
 BaseProject::UnlockScreenSystem::UnlockPictures SoapPictures(engine::Engine& engine);
 
-// Placed in a level scene: on its first frame, one bar of each soap unlocked before the level
-// being played stands on the counter, in unlock order, under "UnlockedSoaps".
+// Placed in a level scene: on its first frame, one bar of each soap the regular game's wins
+// have unlocked stands on the counter, in unlock order, under "UnlockedSoaps".
 class UnlockedSoapsOnCounter : public engine::Component {
   public:
     void Start() override;
