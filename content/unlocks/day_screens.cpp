@@ -96,8 +96,8 @@ days::VN_DaySystem_UI_EndDayScreen* BuildEndDayScreen(kit::UiKit& ui,
         &ui.Label(money, "Counter", "money", "0", Place::At({0.5f, 0.5f}, {40, 0}, {280, 100}));
 
     const float width = extras.dayCardWidth, height = extras.dayCardHeight;
-    engine::RectTransform& card =
-        ui.Panel(root, "Card", "card", Place::At({0.5f, 0.5f}, {0, -40}, {width, height}));
+    engine::RectTransform& card = ui.Panel(
+        root, "Card", "card", Place::At({0.5f, 0.5f}, {0, extras.dayCardRaise}, {width, height}));
     // White on a dark band, not on the cream card.
     engine::RectTransform& band =
         ui.Panel(card, "TitleBand", "pill", Place::At({0.5f, 1}, {0, -175}, {width - 80, 280}));

@@ -34,9 +34,11 @@ void ReadAsset(const engine::AssetReader& reader, EndOfLevelExtras& out) {
     out.unlockCardWidth = Positive(card, "width");
     out.unlockCardHeight = Positive(card, "height");
     out.unlockPicture = Positive(card, "picture");
+    out.unlockCardRaise = card.Float("raise");
     engine::AssetReader day = reader.Object("dayCard");
     out.dayCardWidth = Positive(day, "width");
     out.dayCardHeight = Positive(day, "height");
+    out.dayCardRaise = day.Float("raise");
     engine::AssetReader bar = reader.Object("unlockBar");
     out.barWidth = Positive(bar, "width");
     out.barHeight = Positive(bar, "height");

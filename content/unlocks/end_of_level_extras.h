@@ -15,6 +15,9 @@ struct EndOfLevelExtras {
     int flyingCoins = 8;
     float unlockCardWidth = 900, unlockCardHeight = 1040, unlockPicture = 420;
     float dayCardWidth = 900, dayCardHeight = 900;
+    // How far above the screen's middle the cards stand: their buttons keep clear of the
+    // development tray at the bottom.
+    float unlockCardRaise = 160, dayCardRaise = 130;
     float barWidth = 560, barHeight = 52, barPicture = 120;
     // Where the bar stands on the win screen: its centre this far from the screen's top.
     float winBarFromTop = -420;

@@ -78,7 +78,9 @@ UnlockScreens BuildUnlockScreens(kit::UiKit& ui, engine::RectTransform& canvas,
     Backdrop(ui, screenRoot);
     engine::RectTransform& root = ui.SafeArea(screenRoot);
     const float width = extras.unlockCardWidth, height = extras.unlockCardHeight;
-    engine::RectTransform& card = ui.Panel(root, "Card", "card", Place::Sized({width, height}));
+    engine::RectTransform& card =
+        ui.Panel(root, "Card", "card",
+                 Place::At({0.5f, 0.5f}, {0, extras.unlockCardRaise}, {width, height}));
     engine::RectTransform& band =
         ui.Panel(card, "TitleBand", "pill", Place::At({0.5f, 1}, {0, -110}, {width - 80, 150}));
     kit::UiKit::FaceOf(band)->set_color(ui.style().Color("blue"));

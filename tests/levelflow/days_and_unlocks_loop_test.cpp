@@ -84,8 +84,9 @@ class DaysAndUnlocksLoop : public test_support::GameFixture {
         int bonus = 0;
     };
 
-    // One regular level: start, win, then every end screen's button until the next level.
-    Played PlayOne() {
+    // One regular level: start, win, 2X or no thanks, then every end screen's button until the
+    // next level.
+    Played PlayOne(bool twoX) {
         Played played;
         if (Press("VipSkipButton")) {
             EXPECT_TRUE(Settle());
@@ -97,7 +98,7 @@ class DaysAndUnlocksLoop : public test_support::GameFixture {
         Seconds(0.5f);
         Morvane::GameProcessManagement::GameStateManager::Instance()->SetWinState();
         Seconds(1.5f);
-        EXPECT_TRUE(Press("NoThanksButton"));
+        EXPECT_TRUE(Press(twoX ? "ClaimX2Button" : "NoThanksButton"));
         Seconds(2);
         for (int screens = 0; screens < 6; ++screens) {
             if (auto* unlock = Find<
@@ -128,7 +129,7 @@ TEST_F(DaysAndUnlocksLoop, EightLevelsRevealTheirSoapsEndTheirDaysAndShowTheSoap
     std::map<int, Played> levels;
     for (int i = 0; i < 8; ++i) {
         int level = Level();
-        levels[level] = PlayOne();
+        levels[level] = PlayOne(i % 3 == 0);  // day 1 ends on a no thanks, day 2 on a 2X
         ASSERT_EQ(Level(), level + 1) << "the win moved the game core on";
     }
     struct Expect {
