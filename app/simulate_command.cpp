@@ -67,6 +67,13 @@ void PrintSummary(std::ostream& out, const SimulationSummary& s) {
         out << item;
     }
     PrintLevels(out, s.loop);
+    out << "days complete " << s.daysCompleted << "\n";
+    std::string items;
+    for (const std::string& item : s.itemsUnlocked) {
+        items += (items.empty() ? "" : " ") + item;
+    }
+    out << "unlocked      " << s.itemsUnlocked.size() << (items.empty() ? "" : ": " + items)
+        << "\n";
 }
 
 nlohmann::json ToJson(const LevelLoopSummary& loop) {
@@ -119,6 +126,8 @@ nlohmann::json ToJson(const SimulationSummary& s) {
             {"bars", s.bars},
             {"storePurchases", StoreJson(s.storePurchases)},
             {"loop", ToJson(s.loop)},
+            {"daysCompleted", s.daysCompleted},
+            {"itemsUnlocked", s.itemsUnlocked},
             {"frames", s.frames},
             {"simulatedSeconds", s.simulatedSeconds},
             {"wallSeconds", s.wallSeconds},

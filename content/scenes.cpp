@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/scenes/cutting/cutting_scene.h"
+#include "content/scenes/end_of_level_preview/end_of_level_preview.h"
 #include "content/scenes/feedback_gallery/feedback_gallery_scene.h"
 #include "content/scenes/level_ui/level_screens_preview.h"
 #include "content/scenes/loader_scene.h"
@@ -17,6 +18,9 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register("Empty", BuildEmptyScene);
     scenes.Register(kRenderCheckScene, BuildRenderCheckScene);
     scenes.Register(kCuttingScene, BuildCuttingScene);
+    scenes.Register(kUnlockBarPreviewScene, BuildUnlockBarPreviewScene);
+    scenes.Register(kUnlockRevealPreviewScene, BuildUnlockRevealPreviewScene);
+    scenes.Register(kEndDayPreviewScene, BuildEndDayPreviewScene);
     scenes.Register(kLoaderScene, BuildLoaderScene);
     scenes.Register(kUiGalleryScene, BuildUiGalleryScene);
     scenes.Register(kWidgetGalleryScene, BuildWidgetGalleryScene);

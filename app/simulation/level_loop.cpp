@@ -101,30 +101,32 @@ bool LevelLoop::IsBetweenLevels() const {
     return _stage == Stage::VipOffer || _stage == Stage::Won || _stage == Stage::Lost;
 }
 
-std::optional<std::string> LevelLoop::WantedButton() const {
+std::vector<std::string> LevelLoop::WantedButtons() const {
+    const bool twoX = _endChoice == EndChoice::TwoX;
     switch (_stage) {
         case Stage::Start:
-            return kTapToStartButtonName;
+            return {kTapToStartButtonName};
         case Stage::VipOffer:
-            return _vipChoice == VipChoice::Accept ? kVipPlayButtonName : kVipSkipButtonName;
+            return {_vipChoice == VipChoice::Accept ? kVipPlayButtonName : kVipSkipButtonName};
         case Stage::Won:
-            return _endChoice == EndChoice::TwoX ? kClaimTwiceButtonName : kNoThanksButtonName;
+            // The screens after the win open over it, its buttons greyed by then.
+            return {kUnlockContinueButtonName, twoX ? kDayClaimButtonName : kDayNoThanksButtonName,
+                    twoX ? kClaimTwiceButtonName : kNoThanksButtonName};
         default:
-            return std::nullopt;
+            return {};
     }
 }
 
 engine::Button* LevelLoop::ButtonToPress(engine::Engine& game) const {
-    std::optional<std::string> wanted = WantedButton();
-    if (!wanted) {
-        return nullptr;
-    }
-    const bool byPrefix = *wanted == kVipPlayButtonName;
-    for (engine::Button* button : game.FindObjectsOfType<engine::Button>()) {
-        const std::string& name = button->gameObject()->name();
-        bool named = byPrefix ? name.rfind(*wanted, 0) == 0 : name == *wanted;
-        if (named && button->IsInteractable()) {
-            return button;
+    const std::vector<engine::Button*> buttons = game.FindObjectsOfType<engine::Button>();
+    for (const std::string& wanted : WantedButtons()) {
+        const bool byPrefix = wanted == kVipPlayButtonName;
+        for (engine::Button* button : buttons) {
+            const std::string& name = button->gameObject()->name();
+            bool named = byPrefix ? name.rfind(wanted, 0) == 0 : name == wanted;
+            if (named && button->IsInteractable()) {
+                return button;
+            }
         }
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // What the simulated player does around the cutting: taps the start button, accepts or skips a
-// VIP offer, takes the doubled reward or declines it on a win. It watches the level's state
+// VIP offer, takes the doubled reward or declines it on a win, taps through the unlock screens
+// and takes or declines the end of day's bonus as it chose on the win. It watches the level's state
 // host to know which screen is up, presses that screen's button by its object's name, and
 // writes down each level it played.
 
@@ -25,6 +26,11 @@ inline constexpr const char* kNoThanksButtonName = "NoThanksButton";
 // The VIP page's play button carries its type after this ("VipPlayButton_Frost").
 inline constexpr const char* kVipPlayButtonName = "VipPlayButton_";
 inline constexpr const char* kVipSkipButtonName = "VipSkipButton";
+// After the win screen: the unlock screen's tap, the end of day's claim (a rewarded ad, taken
+// with the 2X choice) or its no thanks.
+inline constexpr const char* kUnlockContinueButtonName = "UnlockContinueButton";
+inline constexpr const char* kDayClaimButtonName = "DayClaimButton";
+inline constexpr const char* kDayNoThanksButtonName = "DayNoThanksButton";
 
 struct LevelPlayed {
     int number = 0;  // the regular level's number (main progression + 1); a VIP level's too
@@ -67,7 +73,8 @@ class LevelLoop {
   private:
     enum class Stage { None, Start, VipOffer, Playing, Won, Lost };
     static Stage StageOfHost();
-    std::optional<std::string> WantedButton() const;
+    // The buttons that would do, the screen on top first.
+    std::vector<std::string> WantedButtons() const;
 
     EndChoice _endChoice;
     VipChoice _vipChoice;

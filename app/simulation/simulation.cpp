@@ -12,14 +12,18 @@
 #include "economy/morvane_data.h"
 #include "economy/upgrade_button.h"
 #include "foundation/events/coin_events.h"
+#include "foundation/progression/progression_helper.h"
 #include "foundation/saves/main_user_data_saver.h"
 #include "foundation/scene_management/scene_loader.h"
+#include "levelflow/days/days_completed.h"
+#include "levelflow/unlocks/unlocked_items.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/input/pointer_input.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "sdk/abtest/level_funnel_manager.h"
 #include "store/store_button.h"
 #include "store/store_input_handler.h"
 #include "store/store_open_close.h"
@@ -88,6 +92,12 @@ T* FirstOnScreen(engine::Engine& game) {
 
 MVSoapAddAndMergeManager* Slots() {
     return Morvane::Morvane::MorvaneGameManager::Instance()->soapAddAndMergeManager.get();
+}
+
+// Before the loader has read the saves there is no progression: none won.
+int LevelsWon() {
+    return BaseProject::ProgressionSystem::VN_ProgressionSystem_ProgressionHelper::
+        GameCoreProgression();
 }
 
 std::vector<int> BarLevels() {
@@ -426,6 +436,12 @@ SimulationSummary Simulation::Finish() {
             MorvaneDataSo::GetUpgradeDataByType(type)->UpgradeCount();
     }
     _summary.bars = BarLevels();
+    const int won = LevelsWon();
+    _summary.daysCompleted = BaseProject::DaySystem::DaysCompleted(
+        BaseProject::ABTest::VN_ABTest_LevelFunnelManager::GetCurrentLevelFunnel()
+            .daysData->NumberOfLevelsInDay,
+        won);
+    _summary.itemsUnlocked = BaseProject::UnlockScreenSystem::UnlockedItemsBefore(won);
     _summary.frames = _frame;
     _summary.simulatedSeconds = static_cast<float>(_frame) * kFrame;
     return _summary;

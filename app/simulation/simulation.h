@@ -75,6 +75,10 @@ struct SimulationSummary {
     std::vector<int> bars;
     std::vector<StoreBuy> storePurchases;
     LevelLoopSummary loop;  // the levels played
+    // What the game core's wins so far (the save's, not only this run's) add up to: the whole
+    // days they make and the items they have unlocked, in unlock order.
+    int daysCompleted = 0;
+    std::vector<std::string> itemsUnlocked;
     int frames = 0;
     float simulatedSeconds = 0;
     double wallSeconds = 0;

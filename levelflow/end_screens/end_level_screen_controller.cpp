@@ -5,10 +5,13 @@
 #include "foundation/progression/progression_helper.h"
 #include "levelflow/days/days_data_manager.h"
 #include "levelflow/end_screens/end_level_win_screen.h"
+#include "levelflow/unlocks/unlock_screen_controller_with_loading_data.h"
+#include "levelflow/unlocks/unlock_screen_controller_without_loading.h"
 #include "platform/debug.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "sdk/analytics/analytics_manager.h"
+#include "ui/bars/progress_bar.h"
 #include "ui/level_context.h"
 #include "ui/widgets/rate_us_button.h"
 
@@ -32,7 +35,10 @@ void VN_UI_EndLevelScreenController::OnEnable() {
     _endScreenProcessor.Clear();
     _endScreenProcessor.EndScreensDone.AddListener(&LoadNextLevel, this);
     QueueWinScreen();
-    if (!::Core::UISystem::IsVipLevelPlaying()) {
+    if (::Core::UISystem::IsVipLevelPlaying()) {
+        HideUnlockBar();
+    } else {
+        QueueUnlockScreens(level);
         QueueDayScreen(level);
     }
     AttachRateUs(level);
@@ -49,6 +55,34 @@ void VN_UI_EndLevelScreenController::QueueWinScreen() {
     endLevelWinScreen->Init(stars, ::Core::VN_Coinsystem_CoinManager::Instance()->coinsInCache);
     NumberOfStars = 3;
     _endScreenProcessor.AddEndScreen(EndScreenType::GameEndScreen, endLevelWinScreen.get());
+}
+
+void VN_UI_EndLevelScreenController::QueueUnlockScreens(int level) {
+    // Read before the win's progression step: the bar shows the share done before this level.
+    if (unlockScreenController) {
+        unlockScreenController->HandleUnlock();
+    }
+    if (auto* withoutLoading = unlockScreenControllerWithoutLoading.get()) {
+        withoutLoading->_currentUnlock = 0;
+        withoutLoading->_level = level;
+        std::size_t count = withoutLoading->GetUnlocks(level).size();
+        for (std::size_t i = 0; i < count; ++i) {
+            _endScreenProcessor.AddEndScreen(EndScreenType::UnlockScreen, withoutLoading);
+        }
+    }
+    // Queued last among the unlock screens, so shown first of them.
+    if (unlockScreenController && unlockScreenController->IsUnlockedInLevel(0)) {
+        _endScreenProcessor.AddEndScreen(EndScreenType::UnlockScreen, unlockScreenController.get());
+    }
+}
+
+void VN_UI_EndLevelScreenController::HideUnlockBar() {
+    if (!unlockScreenController || unlockScreenController->progressBars.empty()) {
+        return;
+    }
+    if (auto* bar = unlockScreenController->progressBars.front().progressBar.get()) {
+        bar->gameObject()->SetActive(false);
+    }
 }
 
 void VN_UI_EndLevelScreenController::QueueDayScreen(int level) {

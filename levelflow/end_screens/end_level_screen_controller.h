@@ -10,6 +10,11 @@ namespace Core::UISystem {
 class VN_UI_RateUsButton;
 }
 
+namespace BaseProject::UnlockScreenSystem {
+class VN_UnlockScreenSystem_UnlockScreenControllerWithLoadingData;
+class VN_UnlockScreenSystem_UnlockScreenControllerWithoutLoading;
+}  // namespace BaseProject::UnlockScreenSystem
+
 namespace BaseProject::UI::EndScreensManagement {
 
 class VN_UI_EndLevelWinScreen;
@@ -18,6 +23,11 @@ class VN_UI_EndLevelScreenController : public ::Core::UISystem::VN_UISystem_UISc
   public:
     // Authored.
     engine::Ref<VN_UI_EndLevelWinScreen> endLevelWinScreen;
+    // The item earned over levels and the items granted at one level; each may be absent.
+    engine::Ref<UnlockScreenSystem::VN_UnlockScreenSystem_UnlockScreenControllerWithLoadingData>
+        unlockScreenController;
+    engine::Ref<UnlockScreenSystem::VN_UnlockScreenSystem_UnlockScreenControllerWithoutLoading>
+        unlockScreenControllerWithoutLoading;
     // The end-of-day screen; any component that is a VN_UI_IEndScreen. May be absent.
     engine::Ref<engine::Component> endDayScreen;
     engine::Ref<::Core::UISystem::VN_UI_RateUsButton> rateUsButton;
@@ -34,6 +44,8 @@ class VN_UI_EndLevelScreenController : public ::Core::UISystem::VN_UISystem_UISc
 
   private:
     void QueueWinScreen();
+    void QueueUnlockScreens(int level);
+    void HideUnlockBar();
     void QueueDayScreen(int level);
     void AttachRateUs(int level);
     static void LoadNextLevel();

@@ -8,6 +8,7 @@
 #include "feedback/sound.h"
 #include "feedback/vibration.h"
 #include "foundation/events/ad_events.h"
+#include "levelflow/end_screens/coin_flight.h"
 #include "levelflow/end_screens/end_screen_processor.h"
 #include "levelflow/end_screens/stars_ui.h"
 #include "platform/engine.h"
@@ -29,12 +30,6 @@ namespace {
 using ::Core::VN_Audio_Manager;
 using ::Core::VN_Coinsystem_CoinManager;
 
-constexpr float kCounterSeconds = 1.0f;
-constexpr float kCoinFlightSeconds = 0.4f;
-constexpr float kCoinSpacing = 0.09f;
-constexpr float kPunchSeconds = 0.14f;
-constexpr float kSecondPunchAfter = 0.3f;
-constexpr float kAfterFlightWait = 0.2f;
 constexpr float kConfettiSoundAfter = 1.0f;
 
 void PlaySoundIfAudio(::Core::Sound sound) {
@@ -140,45 +135,16 @@ void VN_UI_EndLevelWinScreen::OnClickNoThanks() {
 }
 
 void VN_UI_EndLevelWinScreen::FlyingCoinsCode(std::function<void()> action) {
-    PlaySoundIfAudio(::Core::Sound::Coins);
-    auto& tweens = engine().Subsystem<engine::TweenManager>();
-    engine::Sequence flight = tweens.NewSequence().SetTarget(this);
-    if (CoinCounter) {
-        flight.Append(engine::TweenCounter(*CoinCounter, NumberOfCurrentCoins,
-                                           NumberOfCurrentCoins + NumberOfCoinsToAdd,
-                                           kCounterSeconds, Money));
-    }
-    if (Coins && CoinsDestination) {
-        engine::Transform& destination = *CoinsDestination->transform();
-        const auto& coins = Coins->children();
-        int middle = static_cast<int>(coins.size()) / 2;
-        for (int i = 0; i < static_cast<int>(coins.size()); ++i) {
-            engine::GameObject& coin = *coins[i];
-            coin.SetActive(true);
-            float at = i * kCoinSpacing;
-            flight.Insert(at, engine::TweenPosition(*coin.transform(), destination.position(),
-                                                    kCoinFlightSeconds)
-                                  .OnComplete([] {
-                                      if (!Vibration::IsNull()) {
-                                          Vibration::Instance()->Rigid();
-                                      }
-                                  }));
-            if (i == middle) {
-                engine::Vec3 punch{1.1f, 1.1f, 1.1f};
-                flight.Insert(at, engine::PunchScale(destination, punch, kPunchSeconds, 10, 1));
-                flight.Insert(at + kSecondPunchAfter,
-                              engine::PunchScale(destination, punch, kPunchSeconds, 10, 1));
-            }
-        }
-    }
+    CoinFlight flight;
+    flight.coins = Coins.get();
+    flight.destination = CoinsDestination.get();
+    flight.counter = CoinCounter.get();
+    flight.from = NumberOfCurrentCoins;
+    flight.amount = NumberOfCoinsToAdd;
+    flight.format = Money;
+    FlyCoins(*this, flight, std::move(action));
     // Banked now, while the coins are still in the air: leaving the screen cannot lose them.
     VN_Coinsystem_CoinManager::Instance()->SaveCoins();
-    flight.OnComplete([this, action = std::move(action)] {
-        engine()
-            .Subsystem<engine::TweenManager>()
-            .DelayedCall(kAfterFlightWait, action, true)
-            .SetTarget(this);
-    });
 }
 
 void VN_UI_EndLevelWinScreen::OnClickReload() {
@@ -191,7 +157,6 @@ void VN_UI_EndLevelWinScreen::OnClickReload() {
             action.call();
         }
     }
-    EndScreenProcessor::EndDayRvHasShown = false;
 }
 
 }  // namespace BaseProject::UI::EndScreensManagement

@@ -39,6 +39,8 @@ bool EndScreenProcessor::HasNext() const {
 
 void EndScreenProcessor::ShowNext() {
     if (!HasNext()) {
+        // The run of screens is over: the next run starts with no ad watched.
+        EndDayRvHasShown = false;
         EndScreensDone.Invoke();
         return;
     }
@@ -57,6 +59,7 @@ void EndScreenProcessor::Clear() {
     currentIndex = -1;
     EndScreensDone.RemoveAllListeners();
     _rateUsAction = nullptr;
+    EndDayRvHasShown = false;
 }
 
 }  // namespace BaseProject::UI::EndScreensManagement

@@ -25,8 +25,9 @@ class EndScreenProcessor {
     int currentIndex = -1;
     engine::CallbackList<> EndScreensDone;
 
-    // Set by a rewarded claim on a win or day screen; cleared when such a screen is done, so a
-    // later decline in the same run of screens shows no interstitial.
+    // Set by a rewarded claim on a win or day screen; cleared when the run of screens ends or a
+    // new one starts, so a later decline in the same run shows no interstitial. (Cleared when
+    // a screen was done, it was gone before the player could decline on the next screen.)
     inline static bool EndDayRvHasShown = false;
 
     // Before the first queued entry of lower or equal priority; appended when there is none.
@@ -39,7 +40,8 @@ class EndScreenProcessor {
     bool HasNext() const;
     const EndScreenData& CurrentEndScreen() const { return endScreens.at(currentIndex); }
 
-    // Forgets the queue, its handlers and the rate-us action, for a controller opened again.
+    // Forgets the queue, its handlers, the rate-us action and the ad flag, for a controller
+    // opened again.
     void Clear();
 
   private:

@@ -1,7 +1,5 @@
 #include "levelflow/unlocks/unlock_tables.h"
 
-#include <cmath>
-
 namespace BaseProject::UnlockScreenSystem {
 
 int VN_UnlockScreenSystem_UnlockScreenWithLoadingData::GetCurrentPercent(int index) const {
@@ -11,8 +9,9 @@ int VN_UnlockScreenSystem_UnlockScreenWithLoadingData::GetCurrentPercent(int ind
     if (index > from + howManyLevels) {
         return 100;
     }
-    float share = static_cast<float>(index - from) / static_cast<float>(howManyLevels);
-    return static_cast<int>(std::ceil(share * 100.0f));
+    // Whole numbers throughout: in floats 7 of 10 levels times 100 rounds up to 71.
+    long long done = static_cast<long long>(index - from) * 100;
+    return static_cast<int>((done + howManyLevels - 1) / howManyLevels);
 }
 
 void ReadAsset(const engine::AssetReader& reader, VN_UnlockScreenSystem_UnlockScreenData& out) {

@@ -4,6 +4,7 @@
 #include "content/hud/tap_ripple_hud.h"
 #include "content/scenes/level_ui/level_screens.h"
 #include "content/store/store_scenes.h"
+#include "content/unlocks/end_of_level_wiring.h"
 #include "platform/engine.h"
 #include "platform/ui/event_system.h"
 #include "ui/guides/guide_with_type_ui.h"
@@ -43,10 +44,16 @@ Core::UISystem::VN_UISystem_UIManager& BuildLevelUi(engine::Scene& scene, LevelU
 
     engine::RectTransform& safe = ui.SafeArea(canvas);
     BuildGamePlayScreen(ui, safe, layouts.gamePlay);
-    BuildStartScreen(ui, safe, layouts.start);
+    auto& start = BuildStartScreen(ui, safe, layouts.start);
+    if (kind != LevelUiKind::Vip) {
+        unlocks::AddDaysBar(ui, *start.transform());
+    }
     BuildVipStartScreen(ui, safe, layouts.vip);
     BuildFailScreen(ui, safe, layouts.fail);
-    BuildWinScreen(ui, canvas, layouts.win);
+    auto& win = BuildWinScreen(ui, canvas, layouts.win);
+    if (kind != LevelUiKind::Vip) {
+        unlocks::AddUnlockAndDayScreens(ui, canvas, win);
+    }
     BuildGuide(ui, canvas, layouts.start);
 
     // Last, so that it finds every screen and element when it wakes.

@@ -2,6 +2,7 @@
 
 #include "content/geometry/material_styles.h"
 #include "content/hud/development_overlay.h"
+#include "content/unlocks/unlock_soaps.h"
 #include "cutting/materials/mv_soap_tint.h"
 #include "levelflow/goal/level_coin_goal.h"
 #include "levelflow/states/game_state_manager.h"
@@ -30,6 +31,7 @@ void BuildLevelScene(engine::Scene& scene, const LevelLook& look) {
     flow->AddComponent<Morvane::GameProcessManagement::GameStateManager>();
     flow->AddComponent<Morvane::LevelGoal::LevelCoinGoal>();
     BuildDevelopmentOverlay(scene);
+    level->AddComponent<unlocks::UnlockedSoapsOnCounter>();
     if (look.decor.empty()) {
         return;
     }

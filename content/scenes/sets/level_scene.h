@@ -1,5 +1,6 @@
 #pragma once
-// A level scene: the level's soap tint and the decor it puts on the counter.
+// A level scene: the level's soap tint, the decor it puts on the counter and the soaps the
+// player has unlocked so far.
 
 #include "content/scenes/sets/scene_looks.h"
 #include "platform/scene.h"
