@@ -64,6 +64,7 @@ std::string UsageText() {
            "       morvane simulate --seconds S [--taps-per-second R] [--buy none|greedy]\n"
            "                        [--store none|greedy] [--end-choice 2x|no]\n"
            "                        [--vip accept|skip] [--seed N] [--data-dir DIR] [--json]\n"
+           "                        [--plot FILE.svg]\n"
            "                          play the game headless for S simulated seconds\n"
            "                          (up to 86400), tapping R times a second (0 to 30) and\n"
            "                          clicking the cheapest upgrade button it can (greedy);\n"
@@ -72,7 +73,9 @@ std::string UsageText() {
            "                          with --store greedy, opening the store whenever its\n"
            "                          invitation lights up to buy the cheapest item there;\n"
            "                          prints each click, each level and a summary,\n"
-           "                          continuing the saves of DIR\n"
+           "                          continuing the saves of DIR; --plot draws money,\n"
+           "                          income, upgrades, levels and days against time\n"
+           "                          into FILE.svg\n"
            "       morvane [--data-dir DIR] analytics report [--json]\n"
            "                          levels started and completed, the median time to\n"
            "                          complete, VIP levels and design events, from the\n"
@@ -202,6 +205,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 line.simulate->vipChoice = VipChoice::Skip;
             } else if (v) {
                 line.error = "--vip needs accept or skip, not '" + *v + "'";
+            }
+        } else if (line.simulate && arg == "--plot") {
+            if (const std::string* v = value("a file name")) {
+                line.simulate->plot = *v;
             }
         } else if (line.simulate && arg == "--json") {
             line.simulate->json = true;

@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
             return app::RunAnalyticsCommand(*line.analytics, line.dataDir, std::cout, std::cerr);
         }
         if (line.simulate) {
-            return app::RunSimulateCommand(*line.simulate, line.seed, line.dataDir, std::cout);
+            return app::RunSimulateCommand(*line.simulate, line.seed, line.dataDir, std::cout,
+                                           std::cerr);
         }
         return RunGame(line);
     } catch (const std::exception& error) {

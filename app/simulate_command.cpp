@@ -1,9 +1,13 @@
 #include "app/simulate_command.h"
 
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "app/plot/pacing_plot.h"
 
 namespace app {
 
@@ -125,10 +129,31 @@ nlohmann::json ToJson(const SimulationSummary& s) {
             {"simulatedSecondsPerWallSecond", s.SimulatedPerWallSecond()}};
 }
 
+std::string PlotTitle(const SimulateCommand& command, std::uint64_t seed) {
+    char title[160];
+    std::snprintf(title, sizeof title, "Pacing: %s buying, %.0f taps a second, seed %llu",
+                  command.buy == BuyPolicy::Greedy ? "greedy" : "no", command.tapsPerSecond,
+                  static_cast<unsigned long long>(seed));
+    return title;
+}
+
+// Writes the plot; false (and a line on `err`) when the file cannot be written.
+bool WritePlot(const std::filesystem::path& path, const std::string& svg, std::ostream& err) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << svg;
+    file.close();
+    if (!file) {
+        err << "morvane: could not write the plot to " << path.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
-                       const std::optional<std::filesystem::path>& dataDir, std::ostream& out) {
+                       const std::optional<std::filesystem::path>& dataDir, std::ostream& out,
+                       std::ostream& err) {
     SimulationOptions options;
     options.seconds = command.seconds;
     options.tapsPerSecond = command.tapsPerSecond;
@@ -139,8 +164,15 @@ int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
     options.seed = seed;
     options.dataDir = dataDir;
     Simulation simulation(options);
+    PacingTrace trace;
+    if (command.plot) {
+        simulation.set_onSample(
+            [&] { trace.Sample(simulation.Elapsed(), simulation.coinsEarned()); },
+            static_cast<int>(std::lround(1 / Simulation::kFrame)));
+    }
     nlohmann::json purchases = nlohmann::json::array();
     SimulationSummary summary = simulation.Run([&](const Purchase& p) {
+        trace.Hear(p);
         if (command.json) {
             purchases.push_back(ToJson(p));
         } else {
@@ -152,6 +184,11 @@ int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
             << "\n";
     } else {
         PrintSummary(out, summary);
+    }
+    if (command.plot) {
+        if (!WritePlot(*command.plot, DrawPacingPlot(trace, PlotTitle(command, seed)), err)) {
+            return 1;
+        }
     }
     return 0;
 }
