@@ -64,7 +64,7 @@ std::string UsageText() {
            "       morvane simulate --seconds S [--taps-per-second R] [--buy none|greedy]\n"
            "                        [--store none|greedy] [--end-choice 2x|no]\n"
            "                        [--vip accept|skip] [--seed N] [--data-dir DIR] [--json]\n"
-           "                        [--plot FILE.svg]\n"
+           "                        [--plot FILE.svg] [--record FILE]\n"
            "                          play the game headless for S simulated seconds\n"
            "                          (up to 86400), tapping R times a second (0 to 30) and\n"
            "                          clicking the cheapest upgrade button it can (greedy);\n"
@@ -75,7 +75,8 @@ std::string UsageText() {
            "                          prints each click, each level and a summary,\n"
            "                          continuing the saves of DIR; --plot draws money,\n"
            "                          income, upgrades, levels and days against time\n"
-           "                          into FILE.svg\n"
+           "                          into FILE.svg; --record writes the run's input for\n"
+           "                          --replay\n"
            "       morvane [--data-dir DIR] analytics report [--json]\n"
            "                          levels started and completed, the median time to\n"
            "                          complete, VIP levels and design events, from the\n"
@@ -93,6 +94,11 @@ std::string UsageText() {
            "  --size WxH         with --screenshot: the picture's size (default 540x960)\n"
            "  --taps-per-second R  tap the middle of the screen R times a second (up to 30)\n"
            "  --scene NAME       open the scene NAME instead of the game\n"
+           "  --record FILE      write every input (pointer, frame steps, screen size) with\n"
+           "                     its frame, the seed and the starting saves to FILE\n"
+           "  --replay FILE      play FILE's session back (headless or in the window) on a\n"
+           "                     copy of its saves: in --data-dir DIR, which must be empty,\n"
+           "                     or in a new temporary folder\n"
            "  --data-dir DIR     keep saves and settings in DIR\n"
            "                     (default: $XDG_DATA_HOME/morvane or ~/.local/share/morvane)\n"
            "  --seed S           seed of the random generator (default 1)\n"
@@ -146,6 +152,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 float rate = 0;
                 ReadNumber(arg, *v, kGameTapRange, rate, line.error);
                 line.tapsPerSecond = rate;
+            }
+        } else if (arg == "--record" && !line.simulate) {
+            if (const std::string* v = value("a file name")) {
+                line.record = *v;
+            }
+        } else if (arg == "--replay" && !line.simulate) {
+            if (const std::string* v = value("a file name")) {
+                line.replay = *v;
             }
         } else if (arg == "--scene") {
             if (const std::string* v = value("a scene name")) {
@@ -210,6 +224,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (const std::string* v = value("a file name")) {
                 line.simulate->plot = *v;
             }
+        } else if (line.simulate && arg == "--record") {
+            if (const std::string* v = value("a file name")) {
+                line.simulate->record = *v;
+            }
         } else if (line.simulate && arg == "--json") {
             line.simulate->json = true;
         } else if (line.analytics && arg == "--json") {
@@ -239,6 +257,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (line.error.empty() && line.screenSize && !line.screenshot) {
         line.error = "--size needs --screenshot";
+    }
+    if (line.error.empty() && line.record && line.replay) {
+        line.error = "--record and --replay go one at a time";
+    }
+    if (line.error.empty() && line.replay && (line.frames || line.tapsPerSecond)) {
+        line.error = "--replay plays the recorded frames and taps only";
     }
     if (line.error.empty() && line.screenRects && !line.screenshot) {
         line.error = "--screen-rects needs --screenshot";

@@ -35,6 +35,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::uint64_t seed = 1;
     bool trace = false;
+    // Write every input of the run to this file, or play back the one recorded in it.
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
     std::optional<SaveCommand> save;            // `save dump|check [PATH]`
     std::optional<SimulateCommand> simulate;    // `simulate --seconds S ...`
     std::optional<AnalyticsCommand> analytics;  // `analytics report [--json]`

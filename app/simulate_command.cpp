@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/plot/pacing_plot.h"
+#include "app/replay/input_recorder.h"
 
 namespace app {
 
@@ -137,13 +138,14 @@ std::string PlotTitle(const SimulateCommand& command, std::uint64_t seed) {
     return title;
 }
 
-// Writes the plot; false (and a line on `err`) when the file cannot be written.
-bool WritePlot(const std::filesystem::path& path, const std::string& svg, std::ostream& err) {
+// Writes `text` to `path`; false (and a line on `err`) when the file cannot be written.
+bool WriteText(const std::filesystem::path& path, const std::string& text, const char* what,
+               std::ostream& err) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << svg;
+    file << text;
     file.close();
     if (!file) {
-        err << "morvane: could not write the plot to " << path.string() << "\n";
+        err << "morvane: could not write the " << what << " to " << path.string() << "\n";
         return false;
     }
     return true;
@@ -164,6 +166,10 @@ int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
     options.seed = seed;
     options.dataDir = dataDir;
     Simulation simulation(options);
+    std::optional<InputRecorder> recorder;
+    if (command.record) {
+        recorder.emplace(simulation.game(), seed, "");
+    }
     PacingTrace trace;
     if (command.plot) {
         simulation.set_onSample(
@@ -185,12 +191,17 @@ int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
     } else {
         PrintSummary(out, summary);
     }
+    bool written = true;
     if (command.plot) {
-        if (!WritePlot(*command.plot, DrawPacingPlot(trace, PlotTitle(command, seed)), err)) {
-            return 1;
-        }
+        written =
+            WriteText(*command.plot, DrawPacingPlot(trace, PlotTitle(command, seed)), "plot", err);
     }
-    return 0;
+    if (recorder) {
+        InputRecording recording = recorder->recording();
+        recording.quitAtEnd = false;
+        written = WriteText(*command.record, recording.Serialise(), "recording", err) && written;
+    }
+    return written ? 0 : 1;
 }
 
 }  // namespace app

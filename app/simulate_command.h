@@ -23,6 +23,8 @@ struct SimulateCommand {
     bool json = false;
     // Where to write the pacing plot (SVG), if anywhere.
     std::optional<std::filesystem::path> plot;
+    // Where to write the run's input, for `morvane --replay`.
+    std::optional<std::filesystem::path> record;
 };
 
 // Returns the exit status (0; 1 when the plot could not be written).
