@@ -2,11 +2,13 @@
 // playwright-core) loads the page as a phone would, and the test plays through real touch and
 // mouse events: taps on the table raise the money, a tap on an upgrade's button buys it, a reload
 // brings back the money and the upgrade level from IndexedDB, and a lost WebGL context is rebuilt.
-// It only reads the game through the page's read-only hook, window.morvane.state().
+// It only reads the game through the page's read-only hook, window.morvane.state(). The page is
+// an installable app: its manifest and icons are checked, the recording of the visit downloads,
+// and a second visit with the network cut starts from the service worker's cache and plays.
 // Usage: node tests/web/browser_test.mjs [SITE_FOLDER]    (default: build-web/site)
 
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -306,6 +308,78 @@ async function main() {
       `beside the table ${JSON.stringify(s.store.besideTheTable)} after the reload, ${beside} before`);
     return `${locked} on room ${first + 1}; bought ${offer.line} (${offer.type}, ${offer.price}); ` +
       `beside the table ${beside}`;
+  });
+
+  await check('the page is an installable portrait app with its theme colour and icons', async () => {
+    const found = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const manifest = await (await fetch(link.href)).json();
+      const icons = [];
+      for (const icon of manifest.icons) {
+        const image = new Image();
+        image.src = new URL(icon.src, link.href).href;
+        await image.decode();
+        icons.push({ sizes: icon.sizes, purpose: icon.purpose, drawn: `${image.width}x${image.height}` });
+      }
+      const theme = document.querySelector('meta[name="theme-color"]').content;
+      return { manifest, icons, theme };
+    });
+    const m = found.manifest;
+    expect(m.orientation === 'portrait', `orientation ${m.orientation}`);
+    expect(['standalone', 'fullscreen'].includes(m.display), `display ${m.display}`);
+    expect(m.theme_color === found.theme, `manifest theme ${m.theme_color}, page ${found.theme}`);
+    expect(found.icons.every((icon) => icon.sizes === icon.drawn), JSON.stringify(found.icons));
+    expect(found.icons.some((icon) => icon.sizes === '512x512' && icon.purpose === 'maskable'),
+      'no maskable icon');
+    return `icons ${found.icons.map((icon) => icon.drawn).join(', ')}, theme ${found.theme}`;
+  });
+
+  await check('the recording of the visit downloads from the page', async () => {
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.evaluate(() => window.morvane.downloadRecording()),
+    ]);
+    const lines = readFileSync(await download.path(), 'utf8').trim().split('\n');
+    const header = JSON.parse(lines[0]);
+    expect(header['morvane-recording'] === 1, `header ${lines[0].slice(0, 80)}`);
+    const presses = lines.filter((line) => /"pointer":\[true/.test(line)).length;
+    expect(presses > 10, `${presses} presses recorded after dozens of taps`);
+    expect(JSON.parse(lines[lines.length - 1]).end === true, 'the recording has no end');
+    return `${download.suggestedFilename()}: ${lines.length} lines, ${presses} presses`;
+  });
+
+  await check('a second visit with the network cut still starts and plays', async () => {
+    // The worker has taken the page and holds the whole bundle.
+    const cached = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      for (let i = 0; i < 200 && !navigator.serviceWorker.controller; ++i) {
+        await new Promise((done) => setTimeout(done, 50));
+      }
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((name) => name.startsWith('morvane-')));
+      return (await cache.keys()).map((request) => new URL(request.url).pathname);
+    });
+    for (const file of ['/morvane.wasm', '/morvane.data', '/morvane.js', '/index.html']) {
+      expect(cached.includes(file), `${file} not cached: ${cached.join(' ')}`);
+    }
+    await context.setOffline(true);
+    try {
+      await page.reload();
+      s = await firstFrame(page);
+      s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15000);
+      const before = s.money;
+      const point = await tablePoint(page);
+      for (let i = 0; i < 30; ++i) {
+        await page.touchscreen.tap(point.x, point.y);
+        await page.waitForTimeout(60);
+      }
+      s = await waitFor(page, 'the money to rise offline', (now) => now.money > before, 5000);
+      const online = await page.evaluate(() => navigator.onLine);
+      expect(!online, 'the browser was still online');
+      return `offline: first frame after ${s.firstFrameMs.toFixed(0)} ms, money ${before} → ${s.money}`;
+    } finally {
+      await context.setOffline(false);
+    }
   });
 
   await check('a lost WebGL context is rebuilt and the game draws on', async () => {
