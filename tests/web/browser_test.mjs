@@ -7,8 +7,9 @@
 // and a second visit with the network cut starts from the service worker's cache and plays.
 // Usage: node tests/web/browser_test.mjs [SITE_FOLDER]    (default: build-web/site)
 
-import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -335,6 +336,11 @@ async function main() {
   });
 
   await check('the recording of the visit downloads from the page', async () => {
+    const point = await tablePoint(page);
+    for (let i = 0; i < 15; ++i) {
+      await page.touchscreen.tap(point.x, point.y);
+      await page.waitForTimeout(60);
+    }
     const [download] = await Promise.all([
       page.waitForEvent('download'),
       page.evaluate(() => window.morvane.downloadRecording()),
@@ -343,9 +349,26 @@ async function main() {
     const header = JSON.parse(lines[0]);
     expect(header['morvane-recording'] === 1, `header ${lines[0].slice(0, 80)}`);
     const presses = lines.filter((line) => /"pointer":\[true/.test(line)).length;
-    expect(presses > 10, `${presses} presses recorded after dozens of taps`);
+    // A slow frame takes in one press of the taps that fell into it, as the game does.
+    expect(presses >= 5, `${presses} presses recorded after 15 taps`);
     expect(JSON.parse(lines[lines.length - 1]).end === true, 'the recording has no end');
-    return `${download.suggestedFilename()}: ${lines.length} lines, ${presses} presses`;
+    // The player's report plays on the desktop build, when there is one.
+    const native = process.env.MORVANE_BINARY ?? join(kRoot, 'build/app/morvane');
+    let replayed = 'no desktop build to replay it';
+    if (existsSync(native)) {
+      const folder = mkdtempSync(join(tmpdir(), 'morvane-web-replay-'));
+      try {
+        const run = spawnSync(native, ['--headless', '--replay', await download.path(),
+          '--data-dir', join(folder, 'saves')], { encoding: 'utf8' });
+        const out = run.stdout + run.stderr;
+        expect(run.status === 0 && /ran \d+ frames headless/.test(out),
+          `the replay ended with ${run.status}: ${out.slice(-300)}`);
+      } finally {
+        rmSync(folder, { recursive: true, force: true });
+      }
+      replayed = 'replayed headless by the desktop build';
+    }
+    return `${download.suggestedFilename()}: ${lines.length} lines, ${presses} presses; ${replayed}`;
   });
 
   await check('a second visit with the network cut still starts and plays', async () => {
@@ -374,8 +397,10 @@ async function main() {
         await page.waitForTimeout(60);
       }
       s = await waitFor(page, 'the money to rise offline', (now) => now.money > before, 5000);
-      const online = await page.evaluate(() => navigator.onLine);
-      expect(!online, 'the browser was still online');
+      // The network is really gone: what the cache lacks cannot be had.
+      const reached = await page.evaluate(() =>
+        fetch('not-in-the-bundle-' + Date.now()).then(() => true, () => false));
+      expect(!reached, 'a file outside the bundle was still fetched');
       return `offline: first frame after ${s.firstFrameMs.toFixed(0)} ms, money ${before} → ${s.money}`;
     } finally {
       await context.setOffline(false);
