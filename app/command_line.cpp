@@ -77,6 +77,11 @@ std::string UsageText() {
            "                          income, upgrades, levels and days against time\n"
            "                          into FILE.svg; --record writes the run's input for\n"
            "                          --replay\n"
+           "       morvane monkey --seconds S [--seed N] [--data-dir DIR]\n"
+           "                          play the whole game headless at random for S simulated\n"
+           "                          seconds (taps, every button shown, swipes, core\n"
+           "                          changes, restarts), checking the invariants after\n"
+           "                          every frame; status 1 on a break, with its frame\n"
            "       morvane [--data-dir DIR] analytics report [--json]\n"
            "                          levels started and completed, the median time to\n"
            "                          complete, VIP levels and design events, from the\n"
@@ -174,7 +179,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (v && !ParseNumber(*v, line.seed)) {
                 line.error = "--seed needs a whole number, not '" + *v + "'";
             }
-        } else if (arg == "simulate" && !line.simulate) {
+        } else if (arg == "monkey" && !line.monkey && !line.simulate) {
+            line.monkey = MonkeyCommand{};
+        } else if (line.monkey && arg == "--seconds") {
+            if (const std::string* v = value("a number of seconds")) {
+                ReadNumber(arg, *v, kSecondsRange, line.monkey->seconds, line.error);
+            }
+        } else if (arg == "simulate" && !line.simulate && !line.monkey) {
             line.simulate = SimulateCommand{};
         } else if (line.simulate && arg == "--seconds") {
             if (const std::string* v = value("a number of seconds")) {
@@ -266,6 +277,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (line.error.empty() && line.screenRects && !line.screenshot) {
         line.error = "--screen-rects needs --screenshot";
+    }
+    if (line.error.empty() && line.monkey && !(line.monkey->seconds > 0)) {
+        line.error = "monkey needs --seconds";
     }
     if (line.error.empty() && line.simulate && !(line.simulate->seconds > 0)) {
         line.error = "simulate needs --seconds";

@@ -168,6 +168,9 @@ int main(int argc, char** argv) {
         if (line.analytics) {
             return app::RunAnalyticsCommand(*line.analytics, line.dataDir, std::cout, std::cerr);
         }
+        if (line.monkey) {
+            return app::RunMonkeyCommand(*line.monkey, line.seed, line.dataDir, std::cout);
+        }
         if (line.simulate) {
             return app::RunSimulateCommand(*line.simulate, line.seed, line.dataDir, std::cout,
                                            std::cerr);
