@@ -165,6 +165,7 @@ int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
     options.vipChoice = command.vipChoice;
     options.seed = seed;
     options.dataDir = dataDir;
+    options.holdKnifeAtEnd = !command.record;
     Simulation simulation(options);
     std::optional<InputRecorder> recorder;
     if (command.record) {

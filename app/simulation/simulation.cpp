@@ -431,7 +431,9 @@ void Simulation::HoldKnifeStill() {
 
 SimulationSummary Simulation::Finish() {
     _summary.loop = _loop.Finish(Elapsed());
-    HoldKnifeStill();
+    if (_options.holdKnifeAtEnd) {
+        HoldKnifeStill();
+    }
     _game->RunFrames(static_cast<int>(kSettleSeconds / kFrame), kFrame);
     _summary.coinsEarned = _player->earned;
     _summary.piecesCut = _player->pieces;

@@ -39,6 +39,10 @@ struct SimulationOptions {
     // Around the levels: what the player does on a win and when a VIP level is offered.
     EndChoice endChoice = EndChoice::NoThanks;
     VipChoice vipChoice = VipChoice::Accept;
+    // At the end the knife is held still while the coins in flight land. A run that is
+    // recorded goes on cutting instead: holding the knife is no input, and a replay could not
+    // do it again.
+    bool holdKnifeAtEnd = true;
 };
 
 // A click on an upgrade button and what the button made of it.
