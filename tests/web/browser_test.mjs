@@ -8,7 +8,7 @@
 // Usage: node tests/web/browser_test.mjs [SITE_FOLDER]    (default: build-web/site)
 
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -445,6 +445,48 @@ async function main() {
   await check('no script errors on the page', async () => {
     const errors = pageErrors.concat(logs.filter((line) => /error|abort/i.test(line)));
     expect(errors.length === 0, errors.join(' | '));
+  });
+
+  await check('a new bundle served replaces the cached one', async () => {
+    // A copy of the site to change, served apart, in a context of its own.
+    const copy = mkdtempSync(join(tmpdir(), 'morvane-site-'));
+    cpSync(kSite, copy, { recursive: true });
+    const apart = await serve(copy, 0, '127.0.0.1');
+    const other = await browser.newContext({ viewport: { width: kPhone.width, height: kPhone.height } });
+    try {
+      const visit = await other.newPage();
+      const cacheNames = () => visit.evaluate(() => caches.keys());
+      await visit.goto(`http://127.0.0.1:${apart.port}/`);
+      await firstFrame(visit);
+      await visit.evaluate(() => navigator.serviceWorker.ready);
+      const first = (await cacheNames()).filter((name) => name.startsWith('morvane-'));
+      expect(first.length === 1, `caches ${first.join(' ')}`);
+      // The next build: another page and the worker stamped with another version.
+      const worker = join(copy, 'service-worker.js');
+      const version = first[0].slice('morvane-'.length);
+      writeFileSync(worker, readFileSync(worker, 'utf8').replace(version, version + 'next'));
+      const pageFile = join(copy, 'index.html');
+      writeFileSync(pageFile, readFileSync(pageFile, 'utf8')
+        .replace('</head>', '<meta name="bundle" content="next">\n</head>'));
+      await visit.reload();
+      const until = Date.now() + 20000;
+      let names = await cacheNames();
+      while (!(names.length === 1 && names[0] === `morvane-${version}next`)) {
+        expect(Date.now() < until, `caches still ${names.join(' ')}`);
+        await visit.waitForTimeout(200);
+        names = await cacheNames();
+      }
+      await visit.reload();
+      await firstFrame(visit);
+      const marker = await visit.evaluate(
+        () => document.querySelector('meta[name="bundle"]')?.content ?? 'none');
+      expect(marker === 'next', `the page after the update is the old one (${marker})`);
+      return `cache ${first[0]} replaced by ${names[0]}, the next start plays the new page`;
+    } finally {
+      await other.close();
+      apart.server.close();
+      rmSync(copy, { recursive: true, force: true });
+    }
   });
 
   await browser.close();
