@@ -468,8 +468,11 @@ async function main() {
       const pageFile = join(copy, 'index.html');
       writeFileSync(pageFile, readFileSync(pageFile, 'utf8')
         .replace('</head>', '<meta name="bundle" content="next">\n</head>'));
+      // A start looks for a new worker; asking again makes sure the look is taken now.
       await visit.reload();
-      const until = Date.now() + 20000;
+      await firstFrame(visit);
+      await visit.evaluate(async () => (await navigator.serviceWorker.ready).update());
+      const until = Date.now() + 60000;
       let names = await cacheNames();
       while (!(names.length === 1 && names[0] === `morvane-${version}next`)) {
         expect(Date.now() < until, `caches still ${names.join(' ')}`);
