@@ -15,6 +15,7 @@
 #include "platform/input/pointer_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/dev/development_overlay.h"
 
 namespace app {
 
@@ -162,7 +163,10 @@ class Monkey {
     void TapAButton() {
         std::vector<engine::Button*> live;
         for (engine::Button* button : _game->FindObjectsOfType<engine::Button>()) {
-            if (button->isActiveAndEnabled() && button->IsInteractable()) {
+            // The development overlay (win, lose, coins, wipe) is the team's, not the
+            // player's: a wipe under the running game is no fault of the game.
+            if (button->isActiveAndEnabled() && button->IsInteractable() &&
+                !button->gameObject()->GetComponentInParent<Core::UISystem::DevelopmentOverlay>()) {
                 live.push_back(button);
             }
         }
