@@ -64,6 +64,7 @@ std::string UsageText() {
            "       morvane simulate --seconds S [--taps-per-second R] [--buy none|greedy]\n"
            "                        [--store none|greedy] [--end-choice 2x|no]\n"
            "                        [--vip accept|skip] [--seed N] [--data-dir DIR] [--json]\n"
+           "                        [--plot FILE.svg] [--record FILE]\n"
            "                          play the game headless for S simulated seconds\n"
            "                          (up to 86400), tapping R times a second (0 to 30) and\n"
            "                          clicking the cheapest upgrade button it can (greedy);\n"
@@ -72,7 +73,16 @@ std::string UsageText() {
            "                          with --store greedy, opening the store whenever its\n"
            "                          invitation lights up to buy the cheapest item there;\n"
            "                          prints each click, each level and a summary,\n"
-           "                          continuing the saves of DIR\n"
+           "                          continuing the saves of DIR; --plot draws money,\n"
+           "                          income, upgrades, levels and days against time\n"
+           "                          into FILE.svg; --record writes the run's input for\n"
+           "                          --replay (the knife then cuts on while the last\n"
+           "                          coins land)\n"
+           "       morvane monkey --seconds S [--seed N] [--data-dir DIR]\n"
+           "                          play the whole game headless at random for S simulated\n"
+           "                          seconds (taps, every button shown, swipes, core\n"
+           "                          changes, restarts), checking the invariants after\n"
+           "                          every frame; status 1 on a break, with its frame\n"
            "       morvane [--data-dir DIR] analytics report [--json]\n"
            "                          levels started and completed, the median time to\n"
            "                          complete, VIP levels and design events, from the\n"
@@ -90,6 +100,11 @@ std::string UsageText() {
            "  --size WxH         with --screenshot: the picture's size (default 540x960)\n"
            "  --taps-per-second R  tap the middle of the screen R times a second (up to 30)\n"
            "  --scene NAME       open the scene NAME instead of the game\n"
+           "  --record FILE      write every input (pointer, frame steps, screen size) with\n"
+           "                     its frame, the seed and the starting saves to FILE\n"
+           "  --replay FILE      play FILE's session back (headless or in the window) on a\n"
+           "                     copy of its saves: in --data-dir DIR, which must be empty,\n"
+           "                     or in a new temporary folder\n"
            "  --data-dir DIR     keep saves and settings in DIR\n"
            "                     (default: $XDG_DATA_HOME/morvane or ~/.local/share/morvane)\n"
            "  --seed S           seed of the random generator (default 1)\n"
@@ -144,6 +159,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 ReadNumber(arg, *v, kGameTapRange, rate, line.error);
                 line.tapsPerSecond = rate;
             }
+        } else if (arg == "--record" && !line.simulate) {
+            if (const std::string* v = value("a file name")) {
+                line.record = *v;
+            }
+        } else if (arg == "--replay" && !line.simulate) {
+            if (const std::string* v = value("a file name")) {
+                line.replay = *v;
+            }
         } else if (arg == "--scene") {
             if (const std::string* v = value("a scene name")) {
                 line.scene = *v;
@@ -157,7 +180,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (v && !ParseNumber(*v, line.seed)) {
                 line.error = "--seed needs a whole number, not '" + *v + "'";
             }
-        } else if (arg == "simulate" && !line.simulate) {
+        } else if (arg == "monkey" && !line.monkey && !line.simulate) {
+            line.monkey = MonkeyCommand{};
+        } else if (line.monkey && arg == "--seconds") {
+            if (const std::string* v = value("a number of seconds")) {
+                ReadNumber(arg, *v, kSecondsRange, line.monkey->seconds, line.error);
+            }
+        } else if (arg == "simulate" && !line.simulate && !line.monkey) {
             line.simulate = SimulateCommand{};
         } else if (line.simulate && arg == "--seconds") {
             if (const std::string* v = value("a number of seconds")) {
@@ -203,6 +232,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             } else if (v) {
                 line.error = "--vip needs accept or skip, not '" + *v + "'";
             }
+        } else if (line.simulate && arg == "--plot") {
+            if (const std::string* v = value("a file name")) {
+                line.simulate->plot = *v;
+            }
+        } else if (line.simulate && arg == "--record") {
+            if (const std::string* v = value("a file name")) {
+                line.simulate->record = *v;
+            }
         } else if (line.simulate && arg == "--json") {
             line.simulate->json = true;
         } else if (line.analytics && arg == "--json") {
@@ -233,8 +270,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (line.error.empty() && line.screenSize && !line.screenshot) {
         line.error = "--size needs --screenshot";
     }
+    if (line.error.empty() && line.record && line.replay) {
+        line.error = "--record and --replay go one at a time";
+    }
+    if (line.error.empty() && line.replay && (line.frames || line.tapsPerSecond)) {
+        line.error = "--replay plays the recorded frames and taps only";
+    }
     if (line.error.empty() && line.screenRects && !line.screenshot) {
         line.error = "--screen-rects needs --screenshot";
+    }
+    if (line.error.empty() && line.monkey && !(line.monkey->seconds > 0)) {
+        line.error = "monkey needs --seconds";
     }
     if (line.error.empty() && line.simulate && !(line.simulate->seconds > 0)) {
         line.error = "simulate needs --seconds";

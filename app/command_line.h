@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/analytics_report.h"
+#include "app/monkey_command.h"
 #include "app/save_commands.h"
 #include "app/simulate_command.h"
 
@@ -35,8 +36,12 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::uint64_t seed = 1;
     bool trace = false;
+    // Write every input of the run to this file, or play back the one recorded in it.
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
     std::optional<SaveCommand> save;            // `save dump|check [PATH]`
     std::optional<SimulateCommand> simulate;    // `simulate --seconds S ...`
+    std::optional<MonkeyCommand> monkey;        // `monkey --seconds S`
     std::optional<AnalyticsCommand> analytics;  // `analytics report [--json]`
     std::string error;  // non-empty when the arguments could not be understood
 };

@@ -11,6 +11,7 @@
 #include "app/crash_trial_hook.h"
 #include "app/save_commands.h"
 #include "app/screen_rects.h"
+#include "app/session_recording.h"
 #include "app/simulate_command.h"
 #include "app/tap_script.h"
 #include "content/scenes.h"
@@ -42,7 +43,8 @@ engine::EngineOptions OptionsOf(const app::CommandLine& line) {
 }
 
 // Opens the first scene (or the one asked for) once the engine's screen has its size.
-void StartGame(engine::Engine& game, const app::CommandLine& line) {
+void StartGame(engine::Engine& game, const app::CommandLine& line, app::SessionRecording& session) {
+    session.Attach(game);
     // The save folder exists before anything reads or writes a record.
     Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
     content::RegisterScenes(game.scenes());
@@ -58,18 +60,26 @@ void StartGame(engine::Engine& game, const app::CommandLine& line) {
     }
 }
 
-int RunHeadless(const app::CommandLine& line) {
+int RunHeadless(const app::CommandLine& line, app::SessionRecording& session) {
     engine::Engine game(OptionsOf(line), engine::headless::MakeServices());
-    int frames = line.frames.value_or(600);
-    StartGame(game, line);
-    engine::headless::Run(game, frames);
+    StartGame(game, line, session);
+    if (app::InputReplayer* replay = session.replayer()) {
+        while (!replay->done() && !game.isQuitRequested()) {
+            game.Step(replay->NextStep());
+        }
+        if (replay->quitAtEnd()) {
+            game.NotifyQuitting();
+        }
+    } else {
+        engine::headless::Run(game, line.frames.value_or(600));
+    }
     engine::log::Info("morvane: ran " + std::to_string(game.clock().frameCount) +
                       " frames headless");
-    return 0;
+    return session.Finish() ? 0 : 1;
 }
 
 #if MORVANE_HAS_DESKTOP
-int RunDesktop(const app::CommandLine& line) {
+int RunDesktop(const app::CommandLine& line, app::SessionRecording& session) {
     engine::desktop::DesktopOptions desktop;
     desktop.offscreen = line.screenshot.has_value();
     desktop.screenshot = line.screenshot;
@@ -77,6 +87,13 @@ int RunDesktop(const app::CommandLine& line) {
         desktop.width = line.screenSize->first;
         desktop.height = line.screenSize->second;
     }
+    // A replay is played on its recorded steps, in the window as offscreen.
+    desktop.stepSeconds = [&session]() -> std::optional<float> {
+        if (app::InputReplayer* replay = session.replayer()) {
+            return replay->NextStep();
+        }
+        return std::nullopt;
+    };
     auto backend = engine::desktop::DesktopBackend::Create(desktop);
     if (!backend) {
         if (line.screenshot) {
@@ -84,7 +101,7 @@ int RunDesktop(const app::CommandLine& line) {
             return 1;
         }
         engine::log::Info("morvane: no window could be opened, running headless");
-        return RunHeadless(line);
+        return RunHeadless(line, session);
     }
     engine::EngineServices services = backend->MakeServices();
     services.extra.Put<engine::AudioOutput>(std::make_unique<engine::openal::OpenAlOutput>());
@@ -92,21 +109,24 @@ int RunDesktop(const app::CommandLine& line) {
     backend->Attach(game);
     std::optional<int> frames =
         line.screenshot ? std::optional<int>(line.frames.value_or(60)) : line.frames;
-    StartGame(game, line);
+    StartGame(game, line, session);
+    if (app::InputReplayer* replay = session.replayer()) {
+        frames = replay->framesLeft();
+    }
     int status = backend->Run(game, frames);
     // Nothing has moved since the last frame was drawn: the rects are the screenshot's.
     if (line.screenRects && !app::WriteScreenRects(game, *line.screenRects)) {
         status = 1;
     }
-    return status;
+    return session.Finish() ? status : 1;
 }
 #endif
 
-int RunGame(const app::CommandLine& line) {
+int RunGame(const app::CommandLine& line, app::SessionRecording& session) {
     bool headless = line.headless || (line.frames.has_value() && !line.screenshot);
 #if MORVANE_HAS_DESKTOP
     if (!headless && (line.screenshot || HasDisplay())) {
-        return RunDesktop(line);
+        return RunDesktop(line, session);
     }
     if (!headless) {
         engine::log::Info("morvane: no display, running headless");
@@ -122,7 +142,7 @@ int RunGame(const app::CommandLine& line) {
                               : "morvane: no display, running headless");
     }
 #endif
-    return RunHeadless(line);
+    return RunHeadless(line, session);
 }
 
 }  // namespace
@@ -148,10 +168,15 @@ int main(int argc, char** argv) {
         if (line.analytics) {
             return app::RunAnalyticsCommand(*line.analytics, line.dataDir, std::cout, std::cerr);
         }
-        if (line.simulate) {
-            return app::RunSimulateCommand(*line.simulate, line.seed, line.dataDir, std::cout);
+        if (line.monkey) {
+            return app::RunMonkeyCommand(*line.monkey, line.seed, line.dataDir, std::cout);
         }
-        return RunGame(line);
+        if (line.simulate) {
+            return app::RunSimulateCommand(*line.simulate, line.seed, line.dataDir, std::cout,
+                                           std::cerr);
+        }
+        app::SessionRecording session(line);
+        return RunGame(line, session);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "morvane: %s\n", error.what());
         return 1;

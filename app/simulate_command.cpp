@@ -1,9 +1,14 @@
 #include "app/simulate_command.h"
 
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "app/plot/pacing_plot.h"
+#include "app/replay/input_recorder.h"
 
 namespace app {
 
@@ -134,10 +139,32 @@ nlohmann::json ToJson(const SimulationSummary& s) {
             {"simulatedSecondsPerWallSecond", s.SimulatedPerWallSecond()}};
 }
 
+std::string PlotTitle(const SimulateCommand& command, std::uint64_t seed) {
+    char title[160];
+    std::snprintf(title, sizeof title, "Pacing: %s buying, %.0f taps a second, seed %llu",
+                  command.buy == BuyPolicy::Greedy ? "greedy" : "no", command.tapsPerSecond,
+                  static_cast<unsigned long long>(seed));
+    return title;
+}
+
+// Writes `text` to `path`; false (and a line on `err`) when the file cannot be written.
+bool WriteText(const std::filesystem::path& path, const std::string& text, const char* what,
+               std::ostream& err) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (!file) {
+        err << "morvane: could not write the " << what << " to " << path.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
-                       const std::optional<std::filesystem::path>& dataDir, std::ostream& out) {
+                       const std::optional<std::filesystem::path>& dataDir, std::ostream& out,
+                       std::ostream& err) {
     SimulationOptions options;
     options.seconds = command.seconds;
     options.tapsPerSecond = command.tapsPerSecond;
@@ -147,9 +174,21 @@ int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
     options.vipChoice = command.vipChoice;
     options.seed = seed;
     options.dataDir = dataDir;
+    options.holdKnifeAtEnd = !command.record;
     Simulation simulation(options);
+    std::optional<InputRecorder> recorder;
+    if (command.record) {
+        recorder.emplace(simulation.game(), seed, "");
+    }
+    PacingTrace trace;
+    if (command.plot) {
+        simulation.set_onSample(
+            [&] { trace.Sample(simulation.Elapsed(), simulation.coinsEarned()); },
+            static_cast<int>(std::lround(1 / Simulation::kFrame)));
+    }
     nlohmann::json purchases = nlohmann::json::array();
     SimulationSummary summary = simulation.Run([&](const Purchase& p) {
+        trace.Hear(p);
         if (command.json) {
             purchases.push_back(ToJson(p));
         } else {
@@ -162,7 +201,17 @@ int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
     } else {
         PrintSummary(out, summary);
     }
-    return 0;
+    bool written = true;
+    if (command.plot) {
+        written =
+            WriteText(*command.plot, DrawPacingPlot(trace, PlotTitle(command, seed)), "plot", err);
+    }
+    if (recorder) {
+        InputRecording recording = recorder->recording();
+        recording.quitAtEnd = false;
+        written = WriteText(*command.record, recording.Serialise(), "recording", err) && written;
+    }
+    return written ? 0 : 1;
 }
 
 }  // namespace app

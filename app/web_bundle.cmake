@@ -4,7 +4,8 @@
 set(MORVANE_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 set(web_page "${PROJECT_SOURCE_DIR}/web/index.html")
 
-add_executable(morvane_web web_main.cpp web_state_hook.cpp)
+add_executable(morvane_web web_main.cpp web_state_hook.cpp web_recording.cpp
+    replay/input_recording.cpp replay/input_recorder.cpp replay/base64.cpp)
 target_link_libraries(morvane_web PRIVATE morvane_content morvane_backend_web)
 set_target_properties(morvane_web PROPERTIES
     OUTPUT_NAME morvane
@@ -31,7 +32,22 @@ morvane_target_settings(morvane_web)
 file(GLOB_RECURSE web_resources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/resources/*")
 set_property(TARGET morvane_web APPEND PROPERTY LINK_DEPENDS ${web_resources})
 
+# The installable app around the page: its manifest, the icon drawn by web/make_icon.mjs, and the
+# service worker that keeps the bundle for offline starts, stamped with the bundle's version.
+find_program(MORVANE_NODE NAMES node nodejs REQUIRED)
+set(web_manifest "${PROJECT_SOURCE_DIR}/web/manifest.webmanifest")
+set(web_icon "${PROJECT_SOURCE_DIR}/web/make_icon.mjs")
+set(web_worker "${PROJECT_SOURCE_DIR}/web/service-worker.js")
 add_custom_command(TARGET morvane_web POST_BUILD
     COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${web_page}" "${MORVANE_SITE_DIR}/index.html"
-    COMMENT "Copying the page into ${MORVANE_SITE_DIR}")
-set_property(TARGET morvane_web APPEND PROPERTY LINK_DEPENDS "${web_page}")
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${web_manifest}"
+        "${MORVANE_SITE_DIR}/manifest.webmanifest"
+    COMMAND "${MORVANE_NODE}" "${web_icon}" "${MORVANE_SITE_DIR}/icon-192.png" 192
+    COMMAND "${MORVANE_NODE}" "${web_icon}" "${MORVANE_SITE_DIR}/icon-512.png" 512
+    COMMAND "${MORVANE_NODE}" "${web_icon}" "${MORVANE_SITE_DIR}/icon-maskable-512.png" 512
+        --maskable
+    COMMAND "${CMAKE_COMMAND}" "-DSITE=${MORVANE_SITE_DIR}" "-DTEMPLATE=${web_worker}"
+        -P "${CMAKE_CURRENT_SOURCE_DIR}/web_service_worker.cmake"
+    COMMENT "Copying the page, its manifest, icons and service worker into ${MORVANE_SITE_DIR}")
+set_property(TARGET morvane_web APPEND PROPERTY LINK_DEPENDS "${web_page}" "${web_manifest}"
+    "${web_icon}" "${web_worker}")

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/web_recording.h"
 #include "content/scenes.h"
 #include "foundation/saves/main_user_data_saver.h"
 #include "platform/backends/web/web_backend.h"
@@ -36,6 +37,8 @@ int main() {
         options.resourceDir = kResourceFolder;
         game.engine = std::make_unique<engine::Engine>(options, game.backend->MakeServices());
         game.backend->Attach(*game.engine);
+        // Before the save folder is touched: the recording starts from the saves as they were.
+        app::StartWebRecording(*game.engine, options.seed);
         // The save folder exists before anything reads or writes a record.
         Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
         content::RegisterScenes(game.engine->scenes());

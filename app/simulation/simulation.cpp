@@ -238,10 +238,22 @@ void Simulation::Start() {
     _summary.barsAtStart = BarLevels();
     _startTime = _game->clock().unscaledTime;
     ScheduleTaps();
+    if (_onSample) {
+        _onSample();
+    }
 }
 
 void Simulation::set_onPurchase(std::function<void(const Purchase&)> onPurchase) {
     _onPurchase = std::move(onPurchase);
+}
+
+void Simulation::set_onSample(std::function<void()> onSample, int frames) {
+    _onSample = std::move(onSample);
+    _sampleEvery = frames;
+}
+
+std::int64_t Simulation::coinsEarned() const {
+    return _player ? _player->earned : 0;
 }
 
 float Simulation::Elapsed() const {
@@ -411,6 +423,9 @@ void Simulation::Advance(int frames) {
             PressIfDue();
             BuyIfDue();
         }
+        if (_onSample && _sampleEvery > 0 && _frame % _sampleEvery == 0) {
+            _onSample();
+        }
     }
 }
 
@@ -426,7 +441,9 @@ void Simulation::HoldKnifeStill() {
 
 SimulationSummary Simulation::Finish() {
     _summary.loop = _loop.Finish(Elapsed());
-    HoldKnifeStill();
+    if (_options.holdKnifeAtEnd) {
+        HoldKnifeStill();
+    }
     _game->RunFrames(static_cast<int>(kSettleSeconds / kFrame), kFrame);
     _summary.coinsEarned = _player->earned;
     _summary.piecesCut = _player->pieces;

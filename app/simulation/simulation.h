@@ -39,6 +39,10 @@ struct SimulationOptions {
     // Around the levels: what the player does on a win and when a VIP level is offered.
     EndChoice endChoice = EndChoice::NoThanks;
     VipChoice vipChoice = VipChoice::Accept;
+    // At the end the knife is held still while the coins in flight land. A run that is
+    // recorded goes on cutting instead: holding the knife is no input, and a replay could not
+    // do it again.
+    bool holdKnifeAtEnd = true;
 };
 
 // A click on an upgrade button and what the button made of it.
@@ -104,6 +108,12 @@ class Simulation {
     SimulationSummary Run(const std::function<void(const Purchase&)>& onPurchase = {});
     // For drivers that pace themselves: who hears the clicks' outcomes.
     void set_onPurchase(std::function<void(const Purchase&)> onPurchase);
+    // Who is told every `frames` frames of play (the time series of the pacing plot).
+    void set_onSample(std::function<void()> onSample, int frames);
+    // Simulated seconds since the table came up.
+    float Elapsed() const;
+    // What the pieces paid since the table came up.
+    std::int64_t coinsEarned() const;
     // Plays `frames` more frames (after Start); for drivers that pace themselves.
     void Advance(int frames);
     // Opens the game through the loader and runs until the table is up.
@@ -141,12 +151,13 @@ class Simulation {
     // Presses the button of the level's screen that is up, unless a press is on its way.
     void PressIfDue();
     void HearAttempt(const Morvane::PurchaseAttempt& attempt);
-    float Elapsed() const;
 
     SimulationOptions _options;
     std::unique_ptr<engine::Engine> _game;
     std::unique_ptr<Player> _player;
     std::function<void(const Purchase&)> _onPurchase;
+    std::function<void()> _onSample;
+    int _sampleEvery = 0;
     SimulationSummary _summary;
     // The finger: the steady table taps, with the button taps put in between.
     engine::ScriptedPointerFeed* _finger = nullptr;

@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +46,47 @@ TEST(SimulateCommand, PrintsPurchasesAndASummaryAndContinuesItsSaves) {
     EXPECT_NE(again.output.find("(at the start " + std::to_string(summary["money"].get<int>())),
               std::string::npos)
         << again.output;
+    std::filesystem::remove_all(folder);
+}
+
+// The plot opens in a browser only when it is well formed: every element closed, the purchases
+// marked once each, and a file it cannot write reported as a failure.
+TEST(SimulateCommand, DrawsThePacingPlot) {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvane-plot-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string dir = " --data-dir '" + (folder / "saves").string() + "'";
+    std::filesystem::path svg = folder / "pacing.svg";
+    auto run = RunMorvane("simulate --seconds 90 --taps-per-second 4 --buy greedy --json --plot '" +
+                          svg.string() + "'" + dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    nlohmann::json out = nlohmann::json::parse(run.output.substr(run.output.find('{')));
+    int bought = 0;
+    for (const auto& p : out["purchases"]) {
+        bought += p["outcome"] == "bought";
+    }
+    ASSERT_GT(bought, 0);
+
+    std::stringstream text;
+    text << std::ifstream(svg).rdbuf();
+    std::string doc = text.str();
+    ASSERT_TRUE(doc.starts_with("<?xml")) << doc.substr(0, 80);
+    EXPECT_TRUE(doc.ends_with("</svg>\n"));
+    auto count = [&](const std::string& pattern) {
+        std::regex re(pattern);
+        return std::distance(std::sregex_iterator(doc.begin(), doc.end(), re),
+                             std::sregex_iterator());
+    };
+    EXPECT_EQ(count("<text[^>]*>"), count("</text>"));
+    EXPECT_EQ(count("<(line|rect|circle|polyline) [^>]*[^/]>"), 0) << "an element left open";
+    // One dot on the money line for each purchase.
+    EXPECT_EQ(count("<circle "), bought);
+    EXPECT_NE(doc.find(std::to_string(bought) + " upgrades"), std::string::npos);
+
+    auto refused = RunMorvane("simulate --seconds 1 --plot '" +
+                              (folder / "no/such/dir.svg").string() + "'" + dir);
+    EXPECT_EQ(refused.status, 1) << refused.output;
     std::filesystem::remove_all(folder);
 }
 

@@ -3,11 +3,14 @@
 // mouse events: taps on the table raise the money, a tap on an upgrade's button buys it, a reload
 // brings back the money and the upgrade level from IndexedDB, a lost WebGL context is rebuilt,
 // and damaged saves are set aside.
-// It only reads the game through the page's read-only hook, window.morvane.state().
+// It only reads the game through the page's read-only hook, window.morvane.state(). The page is
+// an installable app: its manifest and icons are checked, the recording of the visit downloads,
+// and a second visit with the network cut starts from the service worker's cache and plays.
 // Usage: node tests/web/browser_test.mjs [SITE_FOLDER]    (default: build-web/site)
 
-import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -309,6 +312,102 @@ async function main() {
       `beside the table ${beside}`;
   });
 
+  await check('the page is an installable portrait app with its theme colour and icons', async () => {
+    const found = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const manifest = await (await fetch(link.href)).json();
+      const icons = [];
+      for (const icon of manifest.icons) {
+        const image = new Image();
+        image.src = new URL(icon.src, link.href).href;
+        await image.decode();
+        icons.push({ sizes: icon.sizes, purpose: icon.purpose, drawn: `${image.width}x${image.height}` });
+      }
+      const theme = document.querySelector('meta[name="theme-color"]').content;
+      return { manifest, icons, theme };
+    });
+    const m = found.manifest;
+    expect(m.orientation === 'portrait', `orientation ${m.orientation}`);
+    expect(['standalone', 'fullscreen'].includes(m.display), `display ${m.display}`);
+    expect(m.theme_color === found.theme, `manifest theme ${m.theme_color}, page ${found.theme}`);
+    expect(found.icons.every((icon) => icon.sizes === icon.drawn), JSON.stringify(found.icons));
+    expect(found.icons.some((icon) => icon.sizes === '512x512' && icon.purpose === 'maskable'),
+      'no maskable icon');
+    return `icons ${found.icons.map((icon) => icon.drawn).join(', ')}, theme ${found.theme}`;
+  });
+
+  await check('the recording of the visit downloads from the page', async () => {
+    const point = await tablePoint(page);
+    for (let i = 0; i < 15; ++i) {
+      await page.touchscreen.tap(point.x, point.y);
+      await page.waitForTimeout(60);
+    }
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.evaluate(() => window.morvane.downloadRecording()),
+    ]);
+    const lines = readFileSync(await download.path(), 'utf8').trim().split('\n');
+    const header = JSON.parse(lines[0]);
+    expect(header['morvane-recording'] === 1, `header ${lines[0].slice(0, 80)}`);
+    const presses = lines.filter((line) => /"pointer":\[true/.test(line)).length;
+    // A slow frame takes in one press of the taps that fell into it, as the game does.
+    expect(presses >= 5, `${presses} presses recorded after 15 taps`);
+    expect(JSON.parse(lines[lines.length - 1]).end === true, 'the recording has no end');
+    // The player's report plays on the desktop build, when there is one.
+    const native = process.env.MORVANE_BINARY ?? join(kRoot, 'build/app/morvane');
+    let replayed = 'no desktop build to replay it';
+    if (existsSync(native)) {
+      const folder = mkdtempSync(join(tmpdir(), 'morvane-web-replay-'));
+      try {
+        const run = spawnSync(native, ['--headless', '--replay', await download.path(),
+          '--data-dir', join(folder, 'saves')], { encoding: 'utf8' });
+        const out = run.stdout + run.stderr;
+        expect(run.status === 0 && /ran \d+ frames headless/.test(out),
+          `the replay ended with ${run.status}: ${out.slice(-300)}`);
+      } finally {
+        rmSync(folder, { recursive: true, force: true });
+      }
+      replayed = 'replayed headless by the desktop build';
+    }
+    return `${download.suggestedFilename()}: ${lines.length} lines, ${presses} presses; ${replayed}`;
+  });
+
+  await check('a second visit with the network cut still starts and plays', async () => {
+    // The worker has taken the page and holds the whole bundle.
+    const cached = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      for (let i = 0; i < 200 && !navigator.serviceWorker.controller; ++i) {
+        await new Promise((done) => setTimeout(done, 50));
+      }
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((name) => name.startsWith('morvane-')));
+      return (await cache.keys()).map((request) => new URL(request.url).pathname);
+    });
+    for (const file of ['/morvane.wasm', '/morvane.data', '/morvane.js', '/index.html']) {
+      expect(cached.includes(file), `${file} not cached: ${cached.join(' ')}`);
+    }
+    await context.setOffline(true);
+    try {
+      await page.reload();
+      s = await firstFrame(page);
+      s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15000);
+      const before = s.money;
+      const point = await tablePoint(page);
+      for (let i = 0; i < 30; ++i) {
+        await page.touchscreen.tap(point.x, point.y);
+        await page.waitForTimeout(60);
+      }
+      s = await waitFor(page, 'the money to rise offline', (now) => now.money > before, 5000);
+      // The network is really gone: what the cache lacks cannot be had.
+      const reached = await page.evaluate(() =>
+        fetch('not-in-the-bundle-' + Date.now()).then(() => true, () => false));
+      expect(!reached, 'a file outside the bundle was still fetched');
+      return `offline: first frame after ${s.firstFrameMs.toFixed(0)} ms, money ${before} → ${s.money}`;
+    } finally {
+      await context.setOffline(false);
+    }
+  });
+
   await check('a lost WebGL context is rebuilt and the game draws on', async () => {
     const lose = () =>
       page.evaluate(() => {
@@ -386,6 +485,51 @@ async function main() {
     const failures = pageErrors.concat(logs.filter((line) => /abort|uncaught/i.test(line)));
     expect(failures.length === 0, failures.join(' | '));
     return `${cut.length} saves cut short, ${setAside.length} set aside, the game is up again`;
+  });
+
+  await check('a new bundle served replaces the cached one', async () => {
+    // A copy of the site to change, served apart, in a context of its own.
+    const copy = mkdtempSync(join(tmpdir(), 'morvane-site-'));
+    cpSync(kSite, copy, { recursive: true });
+    const apart = await serve(copy, 0, '127.0.0.1');
+    const other = await browser.newContext({ viewport: { width: kPhone.width, height: kPhone.height } });
+    try {
+      const visit = await other.newPage();
+      const cacheNames = () => visit.evaluate(() => caches.keys());
+      await visit.goto(`http://127.0.0.1:${apart.port}/`);
+      await firstFrame(visit);
+      await visit.evaluate(() => navigator.serviceWorker.ready);
+      const first = (await cacheNames()).filter((name) => name.startsWith('morvane-'));
+      expect(first.length === 1, `caches ${first.join(' ')}`);
+      // The next build: another page and the worker stamped with another version.
+      const worker = join(copy, 'service-worker.js');
+      const version = first[0].slice('morvane-'.length);
+      writeFileSync(worker, readFileSync(worker, 'utf8').replace(version, version + 'next'));
+      const pageFile = join(copy, 'index.html');
+      writeFileSync(pageFile, readFileSync(pageFile, 'utf8')
+        .replace('</head>', '<meta name="bundle" content="next">\n</head>'));
+      // A start looks for a new worker; asking again makes sure the look is taken now.
+      await visit.reload();
+      await firstFrame(visit);
+      await visit.evaluate(async () => (await navigator.serviceWorker.ready).update());
+      const until = Date.now() + 60000;
+      let names = await cacheNames();
+      while (!(names.length === 1 && names[0] === `morvane-${version}next`)) {
+        expect(Date.now() < until, `caches still ${names.join(' ')}`);
+        await visit.waitForTimeout(200);
+        names = await cacheNames();
+      }
+      await visit.reload();
+      await firstFrame(visit);
+      const marker = await visit.evaluate(
+        () => document.querySelector('meta[name="bundle"]')?.content ?? 'none');
+      expect(marker === 'next', `the page after the update is the old one (${marker})`);
+      return `cache ${first[0]} replaced by ${names[0]}, the next start plays the new page`;
+    } finally {
+      await other.close();
+      apart.server.close();
+      rmSync(copy, { recursive: true, force: true });
+    }
   });
 
   await browser.close();

@@ -136,7 +136,9 @@ int DesktopBackend::Run(Engine& engine, std::optional<int> frames) {
             if (i == count - 1 && _options.screenshot) {
                 Screenshot(*_options.screenshot);
             }
-            StepFrame(engine, 1.0f / 60.0f);
+            std::optional<float> step =
+                _options.stepSeconds ? _options.stepSeconds() : std::nullopt;
+            StepFrame(engine, step.value_or(1.0f / 60.0f));
         }
     } else {
         auto last = ClockType::now();
@@ -155,7 +157,9 @@ int DesktopBackend::Run(Engine& engine, std::optional<int> frames) {
                            ("screenshot-" + std::to_string(engine.clock().frameCount) + ".png"));
             }
             auto now = ClockType::now();
-            StepFrame(engine, std::chrono::duration<float>(now - last).count());
+            std::optional<float> step =
+                _options.stepSeconds ? _options.stepSeconds() : std::nullopt;
+            StepFrame(engine, step.value_or(std::chrono::duration<float>(now - last).count()));
             last = now;
             int target = engine.clock().targetFrameRate;
             if (target > 0) {

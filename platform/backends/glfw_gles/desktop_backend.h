@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,9 @@ struct DesktopOptions {
     int height = 960;
     // Offscreen: the last frame is written here as PNG.
     std::optional<std::filesystem::path> screenshot;
+    // When it answers, the real time step of each frame (a replay's), in place of the clock's
+    // in the window or the fixed step offscreen.
+    std::function<std::optional<float>()> stepSeconds;
 };
 
 class DesktopBackend {

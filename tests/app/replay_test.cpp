@@ -1,0 +1,92 @@
+// A session recorded with --record and played back with --replay reaches the same saves, byte
+// for byte; a recording that is cut short, damaged or reaching outside its folder is refused.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "app/replay/input_recording.h"
+#include "app/run_binary.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testing_support::RunMorvane;
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// What the game keeps in the folder. The schedule of local notifications is left out: it is
+// the phone's, set on the wall clock's time.
+std::map<std::string, std::string> Saves(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files = app::InputRecording::ReadFolder(folder);
+    files.erase("notifications.json");
+    return files;
+}
+
+TEST(Replay, ASessionOfMinutesReplaysToTheSameSaves) {
+    test_support::TempFolder folder;
+    std::filesystem::path recording = folder.path() / "session.rec";
+    // A player who came back: the recording carries the saves it started from.
+    auto first = RunMorvane("simulate --seconds 30 --taps-per-second 4 --buy greedy --data-dir " +
+                            Quoted(folder.path() / "played"));
+    ASSERT_EQ(first.status, 0) << first.output;
+    auto run = RunMorvane(
+        "simulate --seconds 200 --taps-per-second 7 --buy greedy --seed 5 "
+        "--data-dir " +
+        Quoted(folder.path() / "played") + " --record " + Quoted(recording));
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_NE(run.output.find("bought"), std::string::npos) << run.output;
+
+    auto replay = RunMorvane("--headless --replay " + Quoted(recording) + " --data-dir " +
+                             Quoted(folder.path() / "replayed"));
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    auto played = Saves(folder.path() / "played");
+    auto replayed = Saves(folder.path() / "replayed");
+    ASSERT_GT(played.size(), 2u);
+    EXPECT_EQ(played.size(), replayed.size());
+    for (const auto& [name, bytes] : played) {
+        EXPECT_TRUE(replayed.contains(name) && replayed[name] == bytes) << name << " differs";
+    }
+
+    // Never over somebody's saves: the folder must be empty.
+    auto over = RunMorvane("--headless --replay " + Quoted(recording) + " --data-dir " +
+                           Quoted(folder.path() / "played"));
+    EXPECT_EQ(over.status, 1);
+    EXPECT_NE(over.output.find("empty or new save folder"), std::string::npos) << over.output;
+}
+
+TEST(Replay, RefusesRecordingsItCannotTrust) {
+    test_support::TempFolder folder;
+    const std::string header = R"({"morvane-recording":1,"seed":1,"scene":"","files":)";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut short", header + "{}}\n{\"f\":1,\"dt\":0.016}\n", "cut short"},
+        {"not base64", header + R"({"data/a.save":"@@@"}})" + "\n{\"f\":1,\"end\":true}\n",
+         "not base64"},
+        {"outside", header + R"({"../escaped.save":"AAAA"}})" + "\n{\"f\":1,\"end\":true}\n",
+         "outside the folder"},
+        {"out of order", header + "{}}\n{\"f\":9,\"dt\":0.016}\n{\"f\":3,\"end\":true}\n",
+         "out of order"},
+        {"another file", "{\"hello\":1}\n", "not a recording"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::path file = folder.path() / "bad.rec";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        std::filesystem::path target = folder.path() / (std::string("target-") + c.what);
+        auto run =
+            RunMorvane("--headless --replay " + Quoted(file) + " --data-dir " + Quoted(target));
+        EXPECT_EQ(run.status, 1) << c.what << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.what << "\n" << run.output;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "escaped.save")) << c.what;
+    }
+}
+
+}  // namespace
