@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/simulation/simulation.h"
@@ -26,6 +27,16 @@ app::SimulationOptions Options(const std::filesystem::path& folder, float second
     options.store = app::StorePolicy::Greedy;
     options.dataDir = folder;
     return options;
+}
+
+// What the levels paid on top of the pieces: 100 for each regular win (declined, not doubled)
+// and 100 for each VIP level's play button.
+std::int64_t LevelRewards(const app::SimulationSummary& summary) {
+    std::int64_t rewards = 100 * static_cast<std::int64_t>(summary.loop.vipLevelsPlayed);
+    for (const app::LevelPlayed& level : summary.loop.levels) {
+        rewards += level.won && !level.vip ? 100 : 0;
+    }
+    return rewards;
 }
 
 // The first room's couch as it stands beside the table.
@@ -59,7 +70,7 @@ TEST(StoreVisit, APurchaseInTheStoreStandsBesideTheTableAndSurvivesARestart) {
         EXPECT_FALSE(VN_StoreSystem_StoreUpgradeManager::IsStoreOpen());
         EXPECT_EQ(CouchBesideTheTable(play.game()), "Room1_TableCouch1");
         // The money and the level went to the disk as one commit, with nothing left pending.
-        EXPECT_EQ(summary.coinsEarned, summary.money + summary.spent);
+        EXPECT_EQ(summary.coinsEarned + LevelRewards(summary), summary.money + summary.spent);
     }
     app::SimulationOptions again = Options(folder.path(), 1);
     again.store = app::StorePolicy::None;
