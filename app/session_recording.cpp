@@ -70,6 +70,15 @@ void SessionRecording::Attach(engine::Engine& engine) {
 }
 
 bool SessionRecording::Finish() {
+    bool written = WriteRecording();
+    // The recorder and the replayer hook into the engine, which ends with the run: let go of it
+    // now, not when the session itself goes at the end of main.
+    _recorder.reset();
+    _replayer.reset();
+    return written;
+}
+
+bool SessionRecording::WriteRecording() const {
     if (!_recorder) {
         return true;
     }

@@ -25,10 +25,12 @@ class SessionRecording {
     void Attach(engine::Engine& engine);
     bool replaying() const { return _replay.has_value(); }
     InputReplayer* replayer() const { return _replayer.get(); }
-    // Writes the recording, when one is made; false (and a line on stderr) when it cannot.
+    // Writes the recording, when one is made, and lets go of the engine; false (and a line on
+    // stderr) when the recording cannot be written.
     bool Finish();
 
   private:
+    bool WriteRecording() const;
     std::optional<std::filesystem::path> _recordTo;
     std::uint64_t _seed = 1;
     std::string _scene;
