@@ -18,7 +18,7 @@ class Button;
 class GameObject;
 class Image;
 class ParticleSystem;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace Core::UISystem {

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace BaseProject::UnlockScreenSystem {
