@@ -45,8 +45,10 @@ void RegisterLevelScreenPreviews(engine::SceneManager& scenes) {
         {"LevelScreens_Fail", ScreenCode::LevelEndFail},
         {"LevelScreens_Vip", ScreenCode::VipStartScreen},
     };
-    for (auto [name, code] : previews) {
-        scenes.Register(name, [code](engine::Scene& scene) { BuildPreview(scene, code); });
+    for (const auto& preview : previews) {
+        // A named copy: the web build's clang cannot capture a structured binding.
+        ScreenCode code = preview.second;
+        scenes.Register(preview.first, [code](engine::Scene& scene) { BuildPreview(scene, code); });
     }
 }
 
