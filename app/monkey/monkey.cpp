@@ -127,6 +127,11 @@ class Monkey {
     }
 
     void Act() {
+        // The player's game, as a Release build has it: the development overlay (win, lose,
+        // coins, wipe) is the team's, and a wipe under the running game no fault of the game.
+        for (auto* overlay : _game->FindObjectsOfType<Core::UISystem::DevelopmentOverlay>(true)) {
+            overlay->gameObject()->SetActive(false);
+        }
         int roll = Below(1000);
         if ((roll -= kRestartPerMille) < 0) {
             Close();
