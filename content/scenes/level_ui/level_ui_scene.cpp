@@ -38,9 +38,6 @@ Core::UISystem::VN_UISystem_UIManager& BuildLevelUi(engine::Scene& scene, LevelU
     // add-and-merge manager finds its buttons on the first frame.
     BuildCuttingHud(engine, canvas);
     BuildTapRipples(engine, canvas);
-    if (kind == LevelUiKind::Regular) {
-        store::BuildStoreInvitation(engine, canvas);
-    }
 
     engine::RectTransform& safe = ui.SafeArea(canvas);
     BuildGamePlayScreen(ui, safe, layouts.gamePlay);
@@ -50,6 +47,11 @@ Core::UISystem::VN_UISystem_UIManager& BuildLevelUi(engine::Scene& scene, LevelU
     }
     BuildVipStartScreen(ui, safe, layouts.vip);
     BuildFailScreen(ui, safe, layouts.fail);
+    // Over the start screen, which takes a tap anywhere, so the shop can be entered before a
+    // level starts; under the win screen.
+    if (kind == LevelUiKind::Regular) {
+        store::BuildStoreInvitation(engine, canvas);
+    }
     auto& win = BuildWinScreen(ui, canvas, layouts.win);
     if (kind != LevelUiKind::Vip) {
         unlocks::AddUnlockAndDayScreens(ui, canvas, win);
