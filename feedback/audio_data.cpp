@@ -10,6 +10,25 @@ namespace Core {
 
 namespace {
 
+using Clips = std::vector<std::shared_ptr<const engine::AudioClip>>;
+
+// A row's "clips", each named in the library, and the "volume" they play at: sounds and cues
+// are played from the same kind of list.
+void ReadClipsAndVolume(const engine::AssetReader& reader, const engine::SynthClipLibrary& library,
+                        Clips& clips, float& volume) {
+    for (const engine::AssetReader& clipName : reader.Array("clips")) {
+        std::shared_ptr<const engine::AudioClip> clip = library.Find(clipName.AsString());
+        if (!clip) {
+            reader.Fail("clips", "no clip is described as '" + clipName.AsString() + "'");
+        }
+        clips.push_back(std::move(clip));
+    }
+    volume = reader.Float("volume");
+    if (volume < 0 || volume > 1) {
+        reader.Fail("volume", "is from 0 to 1");
+    }
+}
+
 SoundAudioClip ReadEntry(const engine::AssetReader& reader,
                          const engine::SynthClipLibrary& library) {
     SoundAudioClip entry;
@@ -19,17 +38,7 @@ SoundAudioClip ReadEntry(const engine::AssetReader& reader,
         reader.Fail("sound", "'" + name + "' is not a Sound");
     }
     entry.sound = *sound;
-    for (const engine::AssetReader& clipName : reader.Array("clips")) {
-        std::shared_ptr<const engine::AudioClip> clip = library.Find(clipName.AsString());
-        if (!clip) {
-            reader.Fail("clips", "no clip is described as '" + clipName.AsString() + "'");
-        }
-        entry.clips.push_back(std::move(clip));
-    }
-    entry.volume = reader.Float("volume");
-    if (entry.volume < 0 || entry.volume > 1) {
-        reader.Fail("volume", "is from 0 to 1");
-    }
+    ReadClipsAndVolume(reader, library, entry.clips, entry.volume);
     return entry;
 }
 
@@ -41,22 +50,31 @@ CueAudioClips ReadCue(const engine::AssetReader& reader, const engine::SynthClip
         reader.Fail("cue", "'" + name + "' is not a cue (Cut, Purchase, Merge)");
     }
     entry.cue = *cue;
-    for (const engine::AssetReader& clipName : reader.Array("clips")) {
-        std::shared_ptr<const engine::AudioClip> clip = library.Find(clipName.AsString());
-        if (!clip) {
-            reader.Fail("clips", "no clip is described as '" + clipName.AsString() + "'");
-        }
-        entry.clips.push_back(std::move(clip));
-    }
-    entry.volume = reader.Float("volume");
-    if (entry.volume < 0 || entry.volume > 1) {
-        reader.Fail("volume", "is from 0 to 1");
-    }
+    ReadClipsAndVolume(reader, library, entry.clips, entry.volume);
     entry.minInterval = reader.Float("minInterval");
     if (entry.minInterval < 0) {
         reader.Fail("minInterval", "must not be negative");
     }
     return entry;
+}
+
+// The table `out` read from `rows`, failing on a row whose `key` an earlier row has.
+template <class Entry, class Key>
+void ReadRowsOnce(const std::vector<engine::AssetReader>& rows,
+                  const engine::SynthClipLibrary& library,
+                  Entry (*readRow)(const engine::AssetReader&, const engine::SynthClipLibrary&),
+                  const char* keyField, Key Entry::*key, std::string (*nameOf)(Key),
+                  std::vector<Entry>& out) {
+    out.clear();
+    for (const engine::AssetReader& row : rows) {
+        Entry entry = readRow(row, library);
+        bool listed = std::any_of(out.begin(), out.end(),
+                                  [&](const Entry& e) { return e.*key == entry.*key; });
+        if (listed) {
+            row.Fail(keyField, nameOf(entry.*key) + " is already in the table");
+        }
+        out.push_back(std::move(entry));
+    }
 }
 
 }  // namespace
@@ -77,28 +95,10 @@ void ReadAsset(const engine::AssetReader& reader, VN_Audio_AudioData& out) {
     if (out.positionalMaxDistance <= 0) {
         reader.Fail("positionalMaxDistance", "must be above 0");
     }
-    out.soundAudioClips.clear();
-    for (const engine::AssetReader& item : reader.Array("soundAudioClips")) {
-        SoundAudioClip entry = ReadEntry(item, library);
-        bool listed = std::any_of(out.soundAudioClips.begin(), out.soundAudioClips.end(),
-                                  [&](const SoundAudioClip& e) { return e.sound == entry.sound; });
-        if (listed) {
-            item.Fail("sound", SoundName(entry.sound) + " is already in the table");
-        }
-        out.soundAudioClips.push_back(std::move(entry));
-    }
-    out.cueAudioClips.clear();
-    if (reader.Has("cues")) {
-        for (const engine::AssetReader& item : reader.Array("cues")) {
-            CueAudioClips entry = ReadCue(item, library);
-            bool listed = std::any_of(out.cueAudioClips.begin(), out.cueAudioClips.end(),
-                                      [&](const CueAudioClips& e) { return e.cue == entry.cue; });
-            if (listed) {
-                item.Fail("cue", CueName(entry.cue) + " is already in the table");
-            }
-            out.cueAudioClips.push_back(std::move(entry));
-        }
-    }
+    ReadRowsOnce(reader.Array("soundAudioClips"), library, ReadEntry, "sound",
+                 &SoundAudioClip::sound, SoundName, out.soundAudioClips);
+    ReadRowsOnce(reader.Has("cues") ? reader.Array("cues") : std::vector<engine::AssetReader>{},
+                 library, ReadCue, "cue", &CueAudioClips::cue, CueName, out.cueAudioClips);
 }
 
 }  // namespace Core

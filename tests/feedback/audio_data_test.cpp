@@ -105,21 +105,31 @@ TEST_F(GameSounds, TableFaultsAreRefusedByKey) {
         entry[key] = value;
         return entry;
     };
+    json cue = {{"cue", "Cut"}, {"clips", {"CoinA"}}, {"volume", 0.5}, {"minInterval", 0.1}};
+    auto cueWith = [&](const char* key, json value) {
+        json entry = cue;
+        entry[key] = value;
+        return entry;
+    };
     struct Case {
         json entries;
         const char* key;
+        json cues = json::array();
     } cases[] = {
         {{with("sound", "Trumpet")}, "soundAudioClips[0].sound"},
         {{with("clips", {"CoinA", "NoSuchClip"})}, "soundAudioClips[0].clips"},
         {{with("volume", 1.5)}, "soundAudioClips[0].volume"},
         {{good, with("clips", {"CoinB"})}, "soundAudioClips[1].sound"},
+        // Cue rows are checked as sound rows are, and for their spacing.
+        {{good}, "cues[0].clips", {cueWith("clips", {"NoSuchClip"})}},
+        {{good}, "cues[0].volume", {cueWith("volume", -0.1)}},
+        {{good}, "cues[0].minInterval", {cueWith("minInterval", -1)}},
+        {{good}, "cues[1].cue", {cue, cueWith("volume", 0.2)}},
     };
     for (const Case& c : cases) {
-        json asset = {{"clipLibrary", "Audio/Clips"},
-                      {"backgroundStartVolume", 0.05},
-                      {"crossFadeStepSeconds", 1},
-                      {"positionalMaxDistance", 100},
-                      {"soundAudioClips", c.entries}};
+        json asset = {{"clipLibrary", "Audio/Clips"}, {"backgroundStartVolume", 0.05},
+                      {"crossFadeStepSeconds", 1},    {"positionalMaxDistance", 100},
+                      {"soundAudioClips", c.entries}, {"cues", c.cues}};
         VN_Audio_AudioData out;
         try {
             ReadAsset(engine::AssetReader(
