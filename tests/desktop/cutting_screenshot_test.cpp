@@ -8,29 +8,29 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "content/scenes.h"
-#include "desktop/png_picture.h"
-#include "desktop/screen_rects.h"
-#include "desktop/xvfb_run.h"
+#include "desktop/screenshot_support.h"
 #include "economy/coin_manager.h"
 #include "foundation/saves/main_user_data_saver.h"
 #include "foundation/saves/save_utility.h"
 #include "platform/engine.h"
 #include "platform/file_io.h"
-#include "support/temp_folder.h"
 
 namespace {
 
 using engine::Color;
 using engine::Rect;
 using engine::Vec2;
+using test_support::Distance;
 using test_support::PngPicture;
 using test_support::ScreenObject;
-using test_support::ScreenRects;
+using test_support::Shot;
+using test_support::TakeShot;
 
 // The game opens through the loader and the loading screen, about a second and a half before
 // the table is up; the frames below are counted from then.
@@ -41,23 +41,6 @@ constexpr int kRichCoins = 987654;
 // A moment of this play when a slice's coins are in the air.
 constexpr int kCoinsFlyingFrames = kLoadingFrames + 225;
 
-struct Shot {
-    testing_support::RunResult run;
-    PngPicture picture;
-    ScreenRects rects;
-    bool loaded = false;
-};
-
-Shot TakeShot(const std::filesystem::path& folder, const std::string& extra) {
-    Shot shot;
-    std::filesystem::path png = folder / "shot.png", json = folder / "rects.json";
-    shot.run = test_support::RunUnderXvfb("--screenshot '" + png.string() + "' --screen-rects '" +
-                                          json.string() + "' --data-dir '" +
-                                          (folder / "data").string() + "' " + extra);
-    shot.loaded = shot.run.status == 0 && shot.picture.Load(png) && shot.rects.Load(json);
-    return shot;
-}
-
 // A save folder whose bank holds `coins`, as a player who played before.
 void SaveCoins(const std::filesystem::path& dataDir, int coins) {
     engine::EngineOptions options;
@@ -66,11 +49,6 @@ void SaveCoins(const std::filesystem::path& dataDir, int coins) {
     Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
     Core::VN_Coinsystem_CoinManager::WriteCoins(coins);
     Core::VN_SavingSystem_SaveUtility::FlushWrites();
-}
-
-float Distance(Color a, Color b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
-                     (a.b - b.b) * (a.b - b.b));
 }
 
 Rect Shrunk(const Rect& r, float x, float y) {
@@ -124,15 +102,10 @@ float ShareNearer(const PngPicture& picture, const std::vector<Vec2>& points, Co
 class CuttingScreenshot : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::string why;
-        if (!test_support::CanRunUnderXvfb(why)) {
-            GTEST_SKIP() << why;
+        folder = test_support::FolderForShots();
+        if (!folder) {
+            return;
         }
-        folder = new test_support::TempFolder();
-        std::filesystem::create_directories(folder->path() / "played");
-        std::filesystem::create_directories(folder->path() / "rich");
-        std::filesystem::create_directories(folder->path() / "again");
-        std::filesystem::create_directories(folder->path() / "flying");
         const std::string play =
             "--frames " + std::to_string(kPlayedFrames) + " --taps-per-second 3 --seed 7";
         played = TakeShot(folder->path() / "played", play);
@@ -143,19 +116,12 @@ class CuttingScreenshot : public ::testing::Test {
         SaveCoins(folder->path() / "rich" / "data", kRichCoins);
         rich = TakeShot(folder->path() / "rich", "--frames " + std::to_string(kRichFrames));
     }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
+    static void TearDownTestSuite() { folder.reset(); }
     void SetUp() override {
-        if (!folder) {
-            GTEST_SKIP();
+        test_support::RequireShots(folder.get(), {&played, &rich});
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        if (test_support::HadNoGlEs3(played.run)) {
-            GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << played.run.output;
-        }
-        ASSERT_TRUE(played.loaded) << played.run.output;
-        ASSERT_TRUE(rich.loaded) << rich.run.output;
         knife = played.rects.FirstRendererUnder("KnifeRig/Knife/Looks/");
         ASSERT_NE(knife, nullptr) << "no knife look is shown";
         for (const ScreenObject& object : played.rects.objects()) {
@@ -185,7 +151,7 @@ class CuttingScreenshot : public ::testing::Test {
         return Points(played.picture, Shrunk(rect, shrinkX, shrinkY), over);
     }
 
-    static inline test_support::TempFolder* folder = nullptr;
+    static inline std::unique_ptr<test_support::TempFolder> folder;
     static inline Shot played, rich, again;  // again: the played game once more
     static inline Shot flying;               // the same game with coins in the air
     const ScreenObject* knife = nullptr;

@@ -7,103 +7,54 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "desktop/png_picture.h"
-#include "desktop/screen_rects.h"
-#include "desktop/xvfb_run.h"
-#include "support/temp_folder.h"
+#include "desktop/screenshot_support.h"
 
 namespace {
 
 using engine::Color;
 using engine::Rect;
+using test_support::Distance;
+using test_support::Inside;
 using test_support::ScreenObject;
+using test_support::Shot;
 
-float Distance(Color a, Color b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
-                     (a.b - b.b) * (a.b - b.b));
+// How many objects stand at exactly `path`.
+int CountAt(const test_support::Shot& shot, const std::string& path) {
+    int n = 0;
+    for (const ScreenObject& o : shot.rects.objects()) {
+        n += o.path == path ? 1 : 0;
+    }
+    return n;
 }
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
-           inner.x + inner.width <= outer.x + outer.width + 1 &&
-           inner.y + inner.height <= outer.y + outer.height + 1;
-}
-
-struct Shot {
-    testing_support::RunResult run;
-    test_support::PngPicture picture;
-    test_support::ScreenRects rects;
-    bool loaded = false;
-
-    const ScreenObject& Get(const std::string& path) const {
-        const ScreenObject* found = rects.Find(path);
-        if (!found) {
-            throw std::runtime_error("nothing drawn at " + path);
-        }
-        return *found;
-    }
-    int Count(const std::string& path) const {
-        int n = 0;
-        for (const ScreenObject& o : rects.objects()) {
-            n += o.path == path ? 1 : 0;
-        }
-        return n;
-    }
-    // The share of the rect's pixels (every second one) standing off `ground`.
-    float Inked(const Rect& rect, Color ground) const {
-        int all = 0, inked = 0;
-        for (float y = rect.y + 0.5f; y < rect.y + rect.height; y += 2) {
-            for (float x = rect.x + 0.5f; x < rect.x + rect.width; x += 2) {
-                ++all;
-                inked += Distance(picture.At({x, y}), ground) > 0.25f ? 1 : 0;
-            }
-        }
-        return all ? static_cast<float>(inked) / static_cast<float>(all) : 0;
-    }
-};
 
 class EndOfLevelScreenshot : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::string why;
-        if (!test_support::CanRunUnderXvfb(why)) {
-            GTEST_SKIP() << why;
+        folder = test_support::FolderForShots();
+        if (!folder) {
+            return;
         }
-        folder = new test_support::TempFolder();
         for (auto [scene, frames] : {std::pair{"UnlockBarPreview", 60},
                                      {"UnlockRevealPreview", 100},
                                      {"EndDayPreview", 40}}) {
-            auto png = folder->path() / (std::string(scene) + ".png");
-            auto json = folder->path() / (std::string(scene) + ".json");
-            Shot& shot = shots[scene];
-            shot.run = test_support::RunUnderXvfb(
-                std::string("--scene ") + scene + " --frames " + std::to_string(frames) +
-                " --screenshot '" + png.string() + "' --screen-rects '" + json.string() +
-                "' --data-dir '" + (folder->path() / scene).string() + "'");
-            shot.loaded = shot.run.status == 0 && shot.picture.Load(png) && shot.rects.Load(json);
+            shots[scene] = test_support::TakeShot(
+                folder->path() / scene,
+                std::string("--scene ") + scene + " --frames " + std::to_string(frames));
         }
     }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
+    static void TearDownTestSuite() { folder.reset(); }
     static const Shot& Take(const std::string& scene) { return shots.at(scene); }
     void SetUp() override {
-        if (!folder) {
-            GTEST_SKIP();
-        }
-        for (auto& [scene, shot] : shots) {
-            if (test_support::HadNoGlEs3(shot.run)) {
-                GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << shot.run.output;
-            }
-            ASSERT_TRUE(shot.loaded) << scene << ": " << shot.run.output;
-        }
+        test_support::RequireShots(
+            folder.get(),
+            {&shots["UnlockBarPreview"], &shots["UnlockRevealPreview"], &shots["EndDayPreview"]});
     }
 
-    static inline test_support::TempFolder* folder = nullptr;
+    static inline std::unique_ptr<test_support::TempFolder> folder;
     static inline std::map<std::string, Shot> shots;
 };
 
@@ -132,8 +83,8 @@ TEST_F(EndOfLevelScreenshot, TheUnlockBarIsCaughtHalfWayTowardsTheSoapsSilhouett
     EXPECT_LT(std::abs(middle.r - middle.g) + std::abs(middle.g - middle.b), 0.12f) << "in grey";
     // The days bar above: level 2 of day 1, one dot won.
     EXPECT_EQ(shot.Get("UnlockBarPreview/SafeArea/DaysBar/DayPanel").text, "DAY 1");
-    EXPECT_EQ(shot.Count("UnlockBarPreview/SafeArea/DaysBar/Track/Dots/Dot/Ring/Face"), 3);
-    EXPECT_EQ(shot.Count("UnlockBarPreview/SafeArea/DaysBar/Track/Dots/Dot/Full"), 1);
+    EXPECT_EQ(CountAt(shot, "UnlockBarPreview/SafeArea/DaysBar/Track/Dots/Dot/Ring/Face"), 3);
+    EXPECT_EQ(CountAt(shot, "UnlockBarPreview/SafeArea/DaysBar/Track/Dots/Dot/Full"), 1);
 }
 
 TEST_F(EndOfLevelScreenshot, TheUnlockedSoapIsRevealedInItsColoursWithConfettiAbout) {

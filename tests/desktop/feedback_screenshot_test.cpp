@@ -9,14 +9,12 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/scenes/feedback_gallery/feedback_gallery_scene.h"
-#include "desktop/png_picture.h"
-#include "desktop/screen_rects.h"
-#include "desktop/xvfb_run.h"
-#include "support/temp_folder.h"
+#include "desktop/screenshot_support.h"
 
 namespace {
 
@@ -24,7 +22,7 @@ using engine::Color;
 using engine::Rect;
 using test_support::PngPicture;
 using test_support::ScreenObject;
-using test_support::ScreenRects;
+using test_support::Shot;
 
 // As authored in content/resources/Feedback.json; the yellow is left out, being close to the
 // caption's gold.
@@ -35,23 +33,9 @@ const Color kConfetti[] = {{1.0f, 0.30f, 0.35f, 1},
 const Color kCaptionGold{1.0f, 0.86f, 0.22f, 1};
 const std::string kCaption = "FeedbackOverlay/Caption/CaptionLook/CaptionText";
 
-struct Shot {
-    testing_support::RunResult run;
-    PngPicture picture;
-    ScreenRects rects;
-    bool loaded = false;
-};
-
 Shot TakeShot(const std::filesystem::path& folder, int frames) {
-    Shot shot;
-    std::filesystem::create_directories(folder);
-    std::filesystem::path png = folder / "shot.png", json = folder / "rects.json";
-    shot.run = test_support::RunUnderXvfb(
-        std::string("--scene ") + content::kFeedbackGalleryScene + " --frames " +
-        std::to_string(frames) + " --screenshot '" + png.string() + "' --screen-rects '" +
-        json.string() + "' --data-dir '" + (folder / "data").string() + "'");
-    shot.loaded = shot.run.status == 0 && shot.picture.Load(png) && shot.rects.Load(json);
-    return shot;
+    return test_support::TakeShot(folder, std::string("--scene ") + content::kFeedbackGalleryScene +
+                                              " --frames " + std::to_string(frames));
 }
 
 bool Near(Color a, Color b, float within = 0.15f) {
@@ -66,28 +50,19 @@ int CountNear(const PngPicture& picture, const Rect& rect, Color colour, float w
 class FeedbackScreenshot : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::string why;
-        if (!test_support::CanRunUnderXvfb(why)) {
-            GTEST_SKIP() << why;
+        folder = test_support::FolderForShots();
+        if (folder) {
+            // 60 frames a second: the celebration starts at frame 15.
+            before = TakeShot(folder->path() / "before", 10);
+            during = TakeShot(folder->path() / "during", 45);
         }
-        folder = new test_support::TempFolder();
-        // 60 frames a second: the celebration starts at frame 15.
-        before = TakeShot(folder->path() / "before", 10);
-        during = TakeShot(folder->path() / "during", 45);
     }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
+    static void TearDownTestSuite() { folder.reset(); }
     void SetUp() override {
-        if (!folder) {
-            GTEST_SKIP();
+        test_support::RequireShots(folder.get(), {&before, &during});
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        if (test_support::HadNoGlEs3(during.run)) {
-            GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << during.run.output;
-        }
-        ASSERT_TRUE(before.loaded) << before.run.output;
-        ASSERT_TRUE(during.loaded) << during.run.output;
         for (const Shot* shot : {&before, &during}) {
             const ScreenObject* panel =
                 shot->rects.Find(std::string("Screen/") + content::feedback_gallery::kWinPanel);
@@ -102,7 +77,7 @@ class FeedbackScreenshot : public ::testing::Test {
                 static_cast<float>(shot.picture.height())};
     }
 
-    static inline test_support::TempFolder* folder = nullptr;
+    static inline std::unique_ptr<test_support::TempFolder> folder;
     static inline Shot before, during;
 };
 

@@ -4,34 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 
-#include "desktop/png_picture.h"
-#include "desktop/screen_rects.h"
-#include "desktop/xvfb_run.h"
-#include "support/temp_folder.h"
+#include "desktop/screenshot_support.h"
 
 namespace {
 
 using engine::Color;
 using engine::Rect;
+using test_support::Distance;
 using test_support::ScreenObject;
+using test_support::Shot;
 
 constexpr int kWidth = 390, kHeight = 844;
-
-struct Shot {
-    testing_support::RunResult run;
-    test_support::PngPicture picture;
-    test_support::ScreenRects rects;
-    bool loaded = false;
-};
-
-float Distance(Color a, Color b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
-                     (a.b - b.b) * (a.b - b.b));
-}
 
 bool OnScreen(const Rect& r) {
     return r.x >= 0 && r.y >= 0 && r.x + r.width <= kWidth + 0.5f &&
@@ -41,44 +28,23 @@ bool OnScreen(const Rect& r) {
 class LevelScreensScreenshot : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::string why;
-        if (!test_support::CanRunUnderXvfb(why)) {
-            GTEST_SKIP() << why;
-        }
-        folder = new test_support::TempFolder();
-        for (const char* screen : {"Start", "Win", "Vip"}) {
-            Shot& shot = shots[screen];
-            auto png = folder->path() / (std::string(screen) + ".png");
-            auto json = folder->path() / (std::string(screen) + ".json");
-            shot.run = test_support::RunUnderXvfb(
-                std::string("--scene LevelScreens_") + screen + " --frames 120 --size " +
-                std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --screenshot '" +
-                png.string() + "' --screen-rects '" + json.string() + "' --data-dir '" +
-                (folder->path() / "data").string() + "'");
-            shot.loaded = shot.run.status == 0 && shot.picture.Load(png) && shot.rects.Load(json);
-        }
-    }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
-    void SetUp() override {
+        folder = test_support::FolderForShots();
         if (!folder) {
-            GTEST_SKIP();
+            return;
         }
-        for (auto& [name, shot] : shots) {
-            if (test_support::HadNoGlEs3(shot.run)) {
-                GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << shot.run.output;
-            }
-            ASSERT_TRUE(shot.loaded) << name << ": " << shot.run.output;
+        for (const char* screen : {"Start", "Win", "Vip"}) {
+            shots[screen] = test_support::TakeShot(
+                folder->path() / screen, std::string("--scene LevelScreens_") + screen +
+                                             " --frames 120 --size " + std::to_string(kWidth) +
+                                             "x" + std::to_string(kHeight));
         }
+    }
+    static void TearDownTestSuite() { folder.reset(); }
+    void SetUp() override {
+        test_support::RequireShots(folder.get(), {&shots["Start"], &shots["Win"], &shots["Vip"]});
     }
     static const ScreenObject& Get(const std::string& screen, const std::string& path) {
-        const ScreenObject* found = shots[screen].rects.Find(path);
-        if (!found) {
-            throw std::runtime_error(screen + ": nothing drawn at " + path);
-        }
-        return *found;
+        return shots[screen].Get(path);
     }
     // A button's face is drawn in its own colour where its middle-left is (clear of the
     // icon and the label).
@@ -90,7 +56,7 @@ class LevelScreensScreenshot : public ::testing::Test {
         EXPECT_LT(Distance(shots[screen].picture.At(at), face.color), 0.12f);
     }
 
-    static inline test_support::TempFolder* folder = nullptr;
+    static inline std::unique_ptr<test_support::TempFolder> folder;
     static inline std::map<std::string, Shot> shots;
 };
 

@@ -51,6 +51,16 @@ const ScreenObject* ScreenRects::Find(const std::string& path) const {
     return nullptr;
 }
 
+std::vector<const ScreenObject*> ScreenRects::Under(const std::string& prefix) const {
+    std::vector<const ScreenObject*> found;
+    for (const ScreenObject& object : _objects) {
+        if (StartsWith(object.path, prefix)) {
+            found.push_back(&object);
+        }
+    }
+    return found;
+}
+
 const ScreenObject* ScreenRects::FirstRendererUnder(const std::string& prefix) const {
     for (const ScreenObject& object : _objects) {
         if (object.renderer && StartsWith(object.path, prefix)) {

@@ -28,6 +28,8 @@ class ScreenRects {
     const std::vector<ScreenObject>& objects() const { return _objects; }
     // The first object whose path is `path`.
     const ScreenObject* Find(const std::string& path) const;
+    // Every object whose path starts with `prefix`.
+    std::vector<const ScreenObject*> Under(const std::string& prefix) const;
     // The first renderer whose path starts with `prefix`.
     const ScreenObject* FirstRendererUnder(const std::string& prefix) const;
     // Whether `rect` overlaps any object but those whose paths start with one of `except`.

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/run_binary.h"
 #include "content/scenes.h"
 #include "content/scenes/render_check_scene.h"
-#include "desktop/png_picture.h"
-#include "desktop/xvfb_run.h"
+#include "desktop/screenshot_support.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
@@ -68,43 +68,25 @@ float Saturation(Color c) {
 class Screenshot : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::string why;
-        if (!test_support::CanRunUnderXvfb(why)) {
-            GTEST_SKIP() << why;
+        folder = test_support::FolderForShots();
+        if (folder) {
+            shot = test_support::TakeShot(folder->path(),
+                                          "--scene " + std::string(content::kRenderCheckScene) +
+                                              " --frames " + std::to_string(kFrames));
         }
-        folder = new test_support::TempFolder();
-        shot = folder->path() / "shot.png";
-        std::string arguments = "--scene " + std::string(content::kRenderCheckScene) +
-                                " --screenshot '" + shot.string() + "' --frames " +
-                                std::to_string(kFrames) + " --data-dir '" +
-                                (folder->path() / "data").string() + "'";
-        run = test_support::RunUnderXvfb(arguments);
     }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
-    void SetUp() override {
-        if (!folder) {
-            GTEST_SKIP();
-        }
-        if (test_support::HadNoGlEs3(run)) {
-            GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << run.output;
-        }
-        ASSERT_EQ(run.status, 0) << run.output;
-        ASSERT_TRUE(picture.Load(shot)) << run.output;
-    }
+    static void TearDownTestSuite() { folder.reset(); }
+    void SetUp() override { test_support::RequireShots(folder.get(), {&shot}); }
 
-    static inline test_support::TempFolder* folder = nullptr;
-    static inline std::filesystem::path shot;
-    static inline testing_support::RunResult run;
-    PngPicture picture;
+    static inline std::unique_ptr<test_support::TempFolder> folder;
+    static inline test_support::Shot shot;
+    const PngPicture& picture = shot.picture;
 };
 
 TEST_F(Screenshot, IsAFullPortraitPictureWithManyColours) {
     EXPECT_EQ(picture.width() * 16, picture.height() * 9);
     EXPECT_GT(picture.CountDistinctColours(), 200);
-    EXPECT_NE(run.output.find("screenshot written"), std::string::npos) << run.output;
+    EXPECT_NE(shot.run.output.find("screenshot written"), std::string::npos) << shot.run.output;
 }
 
 TEST_F(Screenshot, TheRedBoxIsWhereTheCameraProjectsIt) {

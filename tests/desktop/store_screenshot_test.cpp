@@ -7,39 +7,32 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "desktop/png_picture.h"
-#include "desktop/screen_rects.h"
-#include "desktop/xvfb_run.h"
+#include "desktop/screenshot_support.h"
 #include "foundation/progression/progression_manager.h"
 #include "foundation/saves/main_user_data_saver.h"
 #include "foundation/saves/records/store_save_data.h"
 #include "foundation/saves/save_utility.h"
 #include "foundation/saves/user_data_controller.h"
 #include "platform/engine.h"
-#include "support/temp_folder.h"
 
 namespace {
 
 using engine::Color;
 using engine::Rect;
+using test_support::Distance;
 using test_support::PngPicture;
 using test_support::ScreenObject;
 using test_support::ScreenRects;
+using test_support::Shot;
 
 constexpr int kFrames = 60;
 const char* const kRooms[] = {"Living Room", "Reading Room", "Sun Room"};
 // Levels won by the first level of the day each room opens on (days of 3, 4, 5, 5 ... levels).
 constexpr int kLevelsAtOpening[] = {0, 7, 17};
-
-struct Shot {
-    testing_support::RunResult run;
-    PngPicture picture;
-    ScreenRects rects;
-    bool loaded = false;
-};
 
 // A save folder on the day room `room` opens, the rooms before it unlocked, and for `bought`
 // the room's couch at its third item, decor at its fourth and finish at its second.
@@ -67,15 +60,8 @@ void Seed(const std::filesystem::path& dataDir, int room, bool bought) {
 }
 
 Shot TakeShot(const std::filesystem::path& folder, int room, bool bought) {
-    std::filesystem::create_directories(folder);
     Seed(folder / "data", room, bought);
-    Shot shot;
-    std::filesystem::path png = folder / "shot.png", json = folder / "rects.json";
-    shot.run = test_support::RunUnderXvfb(
-        "--scene Store --frames " + std::to_string(kFrames) + " --screenshot '" + png.string() +
-        "' --screen-rects '" + json.string() + "' --data-dir '" + (folder / "data").string() + "'");
-    shot.loaded = shot.run.status == 0 && shot.picture.Load(png) && shot.rects.Load(json);
-    return shot;
+    return test_support::TakeShot(folder, "--scene Store --frames " + std::to_string(kFrames));
 }
 
 std::vector<const ScreenObject*> RenderersUnder(const ScreenRects& rects,
@@ -91,11 +77,6 @@ std::vector<const ScreenObject*> RenderersUnder(const ScreenRects& rects,
 
 const ScreenObject* TextIn(const ScreenRects& rects, const std::string& path) {
     return rects.Find(path);
-}
-
-float Distance(Color a, Color b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
-                     (a.b - b.b) * (a.b - b.b));
 }
 
 // The middle of each rect's pixels, channel by channel.
@@ -116,17 +97,8 @@ Color MedianIn(const PngPicture& picture, const Rect& rect) {
 
 class StoreScreenshot : public ::testing::TestWithParam<int> {
   protected:
-    static void SetUpTestSuite() {
-        std::string why;
-        if (!test_support::CanRunUnderXvfb(why)) {
-            GTEST_SKIP() << why;
-        }
-        folder = new test_support::TempFolder();
-    }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
+    static void SetUpTestSuite() { folder = test_support::FolderForShots(); }
+    static void TearDownTestSuite() { folder.reset(); }
     // Each room's two pictures are taken once, when a test first asks for that room (ctest runs
     // each test alone, so it takes only the two it needs).
     static void TakeShotsOf(int room) {
@@ -147,19 +119,14 @@ class StoreScreenshot : public ::testing::TestWithParam<int> {
         }
     }
     void SetUp() override {
-        if (!folder) {
-            GTEST_SKIP();
+        if (folder) {
+            TakeShotsOf(GetParam());
         }
-        TakeShotsOf(GetParam());
-        if (test_support::HadNoGlEs3(before[GetParam()].run)) {
-            GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << before[GetParam()].run.output;
-        }
-        ASSERT_TRUE(before[GetParam()].loaded) << before[GetParam()].run.output;
-        ASSERT_TRUE(after[GetParam()].loaded) << after[GetParam()].run.output;
+        test_support::RequireShots(folder.get(), {&before[GetParam()], &after[GetParam()]});
     }
     std::string Room() const { return kRooms[GetParam()]; }
 
-    static inline test_support::TempFolder* folder = nullptr;
+    static inline std::unique_ptr<test_support::TempFolder> folder;
     static inline Shot before[3], after[3];
     static inline bool taken[3] = {false, false, false};
 };

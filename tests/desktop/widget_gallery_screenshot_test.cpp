@@ -5,103 +5,51 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "desktop/png_picture.h"
-#include "desktop/screen_rects.h"
-#include "desktop/xvfb_run.h"
-#include "support/temp_folder.h"
+#include "desktop/screenshot_support.h"
 
 namespace {
 
 using engine::Color;
 using engine::Rect;
+using test_support::Distance;
+using test_support::Inside;
 using test_support::ScreenObject;
 
 const std::string kSections = "WidgetGallery/SafeArea/Sections/Column/";
 
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
-           inner.x + inner.width <= outer.x + outer.width + 1 &&
-           inner.y + inner.height <= outer.y + outer.height + 1;
-}
-
-float Distance(Color a, Color b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
-                     (a.b - b.b) * (a.b - b.b));
-}
-
 class WidgetGalleryScreenshot : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::string why;
-        if (!test_support::CanRunUnderXvfb(why)) {
-            GTEST_SKIP() << why;
+        folder = test_support::FolderForShots();
+        if (folder) {
+            shot = test_support::TakeShot(folder->path(), "--scene WidgetGallery --frames 110");
         }
-        folder = new test_support::TempFolder();
-        auto png = folder->path() / "widgets.png", json = folder->path() / "rects.json";
-        run =
-            test_support::RunUnderXvfb("--scene WidgetGallery --frames 110 --screenshot '" +
-                                       png.string() + "' --screen-rects '" + json.string() +
-                                       "' --data-dir '" + (folder->path() / "data").string() + "'");
-        loaded = run.status == 0 && picture.Load(png) && rects.Load(json);
     }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
-    void SetUp() override {
-        if (!folder) {
-            GTEST_SKIP();
-        }
-        if (test_support::HadNoGlEs3(run)) {
-            GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here: " << run.output;
-        }
-        ASSERT_TRUE(loaded) << run.output;
-    }
+    static void TearDownTestSuite() { folder.reset(); }
+    void SetUp() override { test_support::RequireShots(folder.get(), {&shot}); }
 
-    static const ScreenObject& Get(const std::string& path) {
-        const ScreenObject* found = rects.Find(kSections + path);
-        if (!found) {
-            throw std::runtime_error("nothing drawn at " + path);
-        }
-        return *found;
+    static const ScreenObject& Get(const std::string& path) { return shot.Get(kSections + path); }
+    static bool Drawn(const std::string& path) {
+        return shot.rects.Find(kSections + path) != nullptr;
     }
-    static bool Drawn(const std::string& path) { return rects.Find(kSections + path) != nullptr; }
     static std::vector<const ScreenObject*> Under(const std::string& prefix) {
-        std::vector<const ScreenObject*> out;
-        for (const ScreenObject& o : rects.objects()) {
-            if (o.path.starts_with(kSections + prefix)) {
-                out.push_back(&o);
-            }
-        }
-        return out;
+        return shot.rects.Under(kSections + prefix);
     }
-    // The share of pixels in `rect` (every second one) that stand off `ground`.
-    static float Inked(const Rect& rect, Color ground) {
-        int all = 0, inked = 0;
-        for (float y = rect.y + 0.5f; y < rect.y + rect.height; y += 2) {
-            for (float x = rect.x + 0.5f; x < rect.x + rect.width; x += 2) {
-                ++all;
-                inked += Distance(picture.At({x, y}), ground) > 0.2f ? 1 : 0;
-            }
-        }
-        return all ? static_cast<float>(inked) / static_cast<float>(all) : 0;
-    }
+    static float Inked(const Rect& rect, Color ground) { return shot.Inked(rect, ground, 0.2f); }
     static Color CardColour(const std::string& section) { return Get(section + "/Face").color; }
 
-    static inline test_support::TempFolder* folder = nullptr;
-    static inline testing_support::RunResult run;
-    static inline test_support::PngPicture picture;
-    static inline test_support::ScreenRects rects;
-    static inline bool loaded = false;
+    static inline std::unique_ptr<test_support::TempFolder> folder;
+    static inline test_support::Shot shot;
 };
 
 TEST_F(WidgetGalleryScreenshot, EveryWidgetSitsInsideItsOwnCardOnScreen) {
-    Rect screen{0, 0, static_cast<float>(picture.width()), static_cast<float>(picture.height())};
+    Rect screen{0, 0, static_cast<float>(shot.picture.width()),
+                static_cast<float>(shot.picture.height())};
     float above = screen.height;
     for (const char* section : {"Bars", "Dots and guide", "Level buttons", "Options"}) {
         SCOPED_TRACE(section);
@@ -122,9 +70,9 @@ TEST_F(WidgetGalleryScreenshot, TheBarsShowTheirValuesAndTheirStars) {
     const Rect& track = Get("Bars/Area/Column/FillBar/Track/Face").rect;
     Color green = Get("Bars/Area/Column/FillBar/Track/Fill").color;
     float y = track.y + track.height / 2;
-    EXPECT_LT(Distance(picture.At({track.x + track.width * 0.55f, y}), green), 0.15f)
+    EXPECT_LT(Distance(shot.picture.At({track.x + track.width * 0.55f, y}), green), 0.15f)
         << "filled at 55%";
-    EXPECT_GT(Distance(picture.At({track.x + track.width * 0.75f, y}), green), 0.3f)
+    EXPECT_GT(Distance(shot.picture.At({track.x + track.width * 0.75f, y}), green), 0.3f)
         << "not at 75%";
 
     EXPECT_EQ(Get("Bars/Area/Column/StarBar/Percent").text, "100%");
