@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "content/ui_kit/icon_painter.h"
 #include "platform/render/texture.h"
 
 namespace content::store {
@@ -152,32 +153,17 @@ std::vector<Mark> Marks(const std::string& name) {
     return {Box(0.1f, 0.1f, 0.9f, 0.9f, {0.8f, 0.8f, 0.8f, 1})};
 }
 
-// Later marks over earlier ones, four samples a side for soft edges.
+// Later marks over earlier ones.
 Color Paint(const std::vector<Mark>& marks, int x, int y) {
-    constexpr int kSamples = 4;
-    float r = 0, g = 0, b = 0, a = 0;
-    for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-            float u =
-                (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / kPixels;
-            float v =
-                (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / kPixels;
-            Color c = Color::Clear();
-            for (const Mark& mark : marks) {
-                if (mark.Contains(u, v)) {
-                    c = mark.color;
-                }
+    return content::SupersampledPixel(x, y, kPixels, [&](engine::Vec2 p) {
+        Color c = Color::Clear();
+        for (const Mark& mark : marks) {
+            if (mark.Contains(p.x, p.y)) {
+                c = mark.color;
             }
-            r += c.r * c.a;
-            g += c.g * c.a;
-            b += c.b * c.a;
-            a += c.a;
         }
-    }
-    if (a <= 0) {
-        return Color::Clear();
-    }
-    return {r / a, g / a, b / a, a / (kSamples * kSamples)};
+        return c;
+    });
 }
 
 }  // namespace

@@ -37,34 +37,17 @@ Bounds BoundsOf(const IconShape& shape) {
     return b;
 }
 
-// Later shapes over earlier ones, each sample point either in a shape or not; the pixel is the
-// average of its samples, which softens the edges.
+// Later shapes over earlier ones, each sample point either in a shape or not.
 Color Paint(const std::vector<IconShape>& shapes, const std::vector<Bounds>& bounds, int x, int y,
             int pixels) {
-    constexpr int kSamples = 4;  // per axis
-    float r = 0, g = 0, b = 0, a = 0;
-    for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-            Vec2 p{(static_cast<float>(x) + (sx + 0.5f) / kSamples) / static_cast<float>(pixels),
-                   (static_cast<float>(y) + (sy + 0.5f) / kSamples) / static_cast<float>(pixels)};
-            Color c = Color::Clear();
-            for (std::size_t i = shapes.size(); i-- > 0;) {
-                if (bounds[i].Holds(p) && Inside(shapes[i].outline, p)) {
-                    c = shapes[i].color;
-                    break;
-                }
+    return SupersampledPixel(x, y, pixels, [&](Vec2 p) {
+        for (std::size_t i = shapes.size(); i-- > 0;) {
+            if (bounds[i].Holds(p) && Inside(shapes[i].outline, p)) {
+                return shapes[i].color;
             }
-            // Premultiplied, so the transparent background does not darken the edges.
-            r += c.r * c.a;
-            g += c.g * c.a;
-            b += c.b * c.a;
-            a += c.a;
         }
-    }
-    if (a <= 0) {
         return Color::Clear();
-    }
-    return {r / a, g / a, b / a, a / (kSamples * kSamples)};
+    });
 }
 
 }  // namespace

@@ -24,6 +24,31 @@ struct IconShape {
 std::shared_ptr<const engine::Sprite> PaintIcon(std::string name, std::vector<IconShape> shapes,
                                                 int pixels);
 
+// The pixel (x, y) of a square picture `pixels` a side whose unit square is coloured by
+// `colourAt`: four samples a side averaged, premultiplied so that a clear background does not
+// darken the soft edges.
+template <class ColourAt>
+engine::Color SupersampledPixel(int x, int y, int pixels, const ColourAt& colourAt) {
+    constexpr int kSamples = 4;
+    float r = 0, g = 0, b = 0, a = 0;
+    for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+            engine::Vec2 p{
+                (static_cast<float>(x) + (sx + 0.5f) / kSamples) / static_cast<float>(pixels),
+                (static_cast<float>(y) + (sy + 0.5f) / kSamples) / static_cast<float>(pixels)};
+            engine::Color c = colourAt(p);
+            r += c.r * c.a;
+            g += c.g * c.a;
+            b += c.b * c.a;
+            a += c.a;
+        }
+    }
+    if (a <= 0) {
+        return engine::Color::Clear();
+    }
+    return {r / a, g / a, b / a, a / (kSamples * kSamples)};
+}
+
 // Building blocks for drawings.
 IconShape Box(float x0, float y0, float x1, float y1, engine::Color color);
 IconShape Disc(engine::Vec2 centre, float radius, engine::Color color, int corners = 32);
