@@ -1,21 +1,19 @@
 #include "levelflow/days/end_day_screen.h"
 
-#include <algorithm>
 #include <string>
 
 #include "economy/coin_manager.h"
 #include "feedback/audio_manager.h"
 #include "feedback/sound.h"
-#include "feedback/vibration.h"
 #include "foundation/events/ad_events.h"
 #include "foundation/progression/progression_helper.h"
 #include "foundation/saves/save_group.h"
 #include "levelflow/days/days_data_manager.h"
 #include "levelflow/end_screens/coin_flight.h"
+#include "levelflow/end_screens/end_actions.h"
 #include "levelflow/end_screens/end_screen_processor.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/tween/tween_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/level_context.h"
@@ -71,17 +69,7 @@ void VN_DaySystem_UI_EndDayScreen::Init(int day) {
         noThanksButton->onClick.AddListener(this, &VN_DaySystem_UI_EndDayScreen::OnClickNoThanks);
     }
     SetButtonsInteractable(true);
-    engine()
-        .Subsystem<engine::TweenManager>()
-        .DelayedCall(
-            0,
-            [this] {
-                if (CoinsDestination) {
-                    CoinsDestination->SetActive(true);
-                }
-            },
-            true)
-        .SetTarget(this);
+    BaseProject::UI::EndScreensManagement::ShowDestinationNextFrame(*this, CoinsDestination);
     if (Title) {
         Title->set_text(TitleFor(dayNumber));
     }
@@ -129,25 +117,12 @@ void VN_DaySystem_UI_EndDayScreen::FlyingCoinsCode(std::function<void()> action)
 }
 
 void VN_DaySystem_UI_EndDayScreen::OnClickReload() {
-    if (!_onClickEvent.empty()) {
-        if (!Vibration::IsNull()) {
-            Vibration::Instance()->Selection();
-        }
-        std::vector<BaseProject::UI::EndScreensManagement::VN_UI_EndAction> actions = _onClickEvent;
-        for (const auto& action : actions) {
-            action.call();
-        }
-    }
+    BaseProject::UI::EndScreensManagement::RunEndActions(_onClickEvent);
 }
 
 void VN_DaySystem_UI_EndDayScreen::ConnectEndAction(
     BaseProject::UI::EndScreensManagement::VN_UI_EndAction action) {
-    bool connected =
-        std::any_of(_onClickEvent.begin(), _onClickEvent.end(),
-                    [&](const auto& connectedAction) { return connectedAction.SameAs(action); });
-    if (!connected) {
-        _onClickEvent.push_back(std::move(action));
-    }
+    BaseProject::UI::EndScreensManagement::ConnectOnce(_onClickEvent, std::move(action));
 }
 
 void VN_DaySystem_UI_EndDayScreen::SetButtonsInteractable(bool value) {

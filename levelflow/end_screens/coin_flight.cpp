@@ -76,4 +76,19 @@ void FlyCoins(const engine::Object& owner, const CoinFlight& flight, std::functi
     });
 }
 
+void ShowDestinationNextFrame(const engine::Object& owner,
+                              engine::Ref<engine::GameObject> destination) {
+    engine::Engine::Current()
+        .Subsystem<engine::TweenManager>()
+        .DelayedCall(
+            0,
+            [destination] {
+                if (destination) {
+                    destination->SetActive(true);
+                }
+            },
+            true)
+        .SetTarget(&owner);
+}
+
 }  // namespace BaseProject::UI::EndScreensManagement

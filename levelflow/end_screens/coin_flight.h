@@ -35,4 +35,9 @@ struct CoinFlight {
 // Sounds Coins and builds the flight.
 void FlyCoins(const engine::Object& owner, const CoinFlight& flight, std::function<void()> action);
 
+// The counter the coins fly to, hidden while the screen opens, shown again on the next frame; the
+// call belongs to `owner` and dies with it.
+void ShowDestinationNextFrame(const engine::Object& owner,
+                              engine::Ref<engine::GameObject> destination);
+
 }  // namespace BaseProject::UI::EndScreensManagement

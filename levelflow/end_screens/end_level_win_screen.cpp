@@ -6,9 +6,9 @@
 #include "economy/coin_manager.h"
 #include "feedback/audio_manager.h"
 #include "feedback/sound.h"
-#include "feedback/vibration.h"
 #include "foundation/events/ad_events.h"
 #include "levelflow/end_screens/coin_flight.h"
+#include "levelflow/end_screens/end_actions.h"
 #include "levelflow/end_screens/end_screen_processor.h"
 #include "levelflow/end_screens/stars_ui.h"
 #include "platform/engine.h"
@@ -79,32 +79,19 @@ void VN_UI_EndLevelWinScreen::Init(StarsUiData starsUiData, std::int32_t NumberO
     SetInteractable(continueButton, true);
     SetInteractable(noThanksButton, true);
 
-    auto& tweens = engine().Subsystem<engine::TweenManager>();
-    tweens
-        .DelayedCall(
-            0,
-            [this] {
-                if (CoinsDestination) {
-                    CoinsDestination->SetActive(true);
-                }
-            },
-            true)
-        .SetTarget(this);
+    ShowDestinationNextFrame(*this, CoinsDestination);
     if (starsUI) {
         starsUI->SetTheStars(starsUiData);
     }
-    tweens
+    engine()
+        .Subsystem<engine::TweenManager>()
         .DelayedCall(
             kConfettiSoundAfter, [] { PlaySoundIfAudio(::Core::Sound::SuccessConfetti); }, true)
         .SetTarget(this);
 }
 
 void VN_UI_EndLevelWinScreen::ConnectEndAction(VN_UI_EndAction action) {
-    bool connected = std::any_of(_onClickEvent.begin(), _onClickEvent.end(),
-                                 [&](const VN_UI_EndAction& a) { return a.SameAs(action); });
-    if (!connected) {
-        _onClickEvent.push_back(std::move(action));
-    }
+    ConnectOnce(_onClickEvent, std::move(action));
 }
 
 void VN_UI_EndLevelWinScreen::OnClick2X() {
@@ -148,15 +135,7 @@ void VN_UI_EndLevelWinScreen::FlyingCoinsCode(std::function<void()> action) {
 }
 
 void VN_UI_EndLevelWinScreen::OnClickReload() {
-    if (!_onClickEvent.empty()) {
-        if (!Vibration::IsNull()) {
-            Vibration::Instance()->Selection();
-        }
-        std::vector<VN_UI_EndAction> actions = _onClickEvent;
-        for (const VN_UI_EndAction& action : actions) {
-            action.call();
-        }
-    }
+    RunEndActions(_onClickEvent);
 }
 
 }  // namespace BaseProject::UI::EndScreensManagement
