@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/unlocks/end_of_level_extras.h"
+#include "content/unlocks/screen_backdrop.h"
 #include "platform/game_object.h"
 #include "platform/prefab.h"
 #include "ui/generic_text.h"
@@ -34,14 +35,6 @@ engine::PrefabPtr DotTemplate(float side) {
         dot->half->SetActive(false);
         dot->full->SetActive(false);
     });
-}
-
-void Backdrop(kit::UiKit& ui, engine::Transform& parent) {
-    engine::Image& dim = ui.Picture(parent, "Backdrop", nullptr, Place::Fill());
-    engine::Color night = ui.style().Color("night");
-    dim.set_color({night.r, night.g, night.b, 0.72f});
-    dim.set_preserveAspect(false);
-    dim.set_raycastTarget(true);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/unlocks/unlock_screens.h"
 
 #include "content/unlocks/end_of_level_extras.h"
+#include "content/unlocks/screen_backdrop.h"
 #include "content/unlocks/unlock_soaps.h"
 #include "platform/game_object.h"
 #include "ui/bars/progress_bar.h"
@@ -16,15 +17,6 @@ namespace unlock = BaseProject::UnlockScreenSystem;
 
 const EndOfLevelExtras& Extras(kit::UiKit& ui) {
     return ui.engine().resources().Load<EndOfLevelExtras>(kEndOfLevelExtrasAsset);
-}
-
-// A dim cover over the level that takes the taps meant for the game behind.
-void Backdrop(kit::UiKit& ui, engine::Transform& parent) {
-    engine::Image& dim = ui.Picture(parent, "Backdrop", nullptr, Place::Fill());
-    engine::Color night = ui.style().Color("night");
-    dim.set_color({night.r, night.g, night.b, 0.72f});
-    dim.set_preserveAspect(false);
-    dim.set_raycastTarget(true);
 }
 
 Core::UISystem::VN_UIComponents_GenericText* Generic(engine::Text& text) {
