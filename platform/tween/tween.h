@@ -99,6 +99,9 @@ class TweenHandle {
     void WithTween(Act&& act) const;
     template <class Act>
     void Control(const char* what, Act&& act);
+    // A control that may run the tween's callbacks (restart, rewind, complete, kill): the
+    // manager is kept busy meanwhile, so nothing in use is recycled under it.
+    void ControlBusy(const char* what, void (TweenManager::*act)(std::uint32_t, bool), bool flag);
     std::uint64_t _engine = 0;
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;

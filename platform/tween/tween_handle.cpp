@@ -92,32 +92,28 @@ float TweenHandle::timeScale() const {
     return m ? m->SlotAt(i).timeScale : 1.0f;
 }
 
-void TweenHandle::Restart(bool includeDelay) {
-    Control("Restart", [&](TweenManager& m, std::uint32_t i) {
+void TweenHandle::ControlBusy(const char* what, void (TweenManager::*act)(std::uint32_t, bool),
+                              bool flag) {
+    Control(what, [&](TweenManager& m, std::uint32_t i) {
         TweenManager::Busy busy(m);
-        m.RestartSlot(i, includeDelay);
+        (m.*act)(i, flag);
     });
+}
+
+void TweenHandle::Restart(bool includeDelay) {
+    ControlBusy("Restart", &TweenManager::RestartSlot, includeDelay);
 }
 
 void TweenHandle::Rewind(bool includeDelay) {
-    Control("Rewind", [&](TweenManager& m, std::uint32_t i) {
-        TweenManager::Busy busy(m);
-        m.RewindSlot(i, includeDelay);
-    });
+    ControlBusy("Rewind", &TweenManager::RewindSlot, includeDelay);
 }
 
 void TweenHandle::Complete(bool withCallbacks) {
-    Control("Complete", [&](TweenManager& m, std::uint32_t i) {
-        TweenManager::Busy busy(m);
-        m.CompleteSlot(i, withCallbacks);
-    });
+    ControlBusy("Complete", &TweenManager::CompleteSlot, withCallbacks);
 }
 
 void TweenHandle::Kill(bool complete) {
-    Control("Kill", [&](TweenManager& m, std::uint32_t i) {
-        TweenManager::Busy busy(m);
-        m.KillSlot(i, complete);
-    });
+    ControlBusy("Kill", &TweenManager::KillSlot, complete);
 }
 
 void TweenHandle::PlayNow() {
