@@ -14,6 +14,7 @@
 #include "app/session_recording.h"
 #include "app/simulate_command.h"
 #include "app/tap_script.h"
+#include "content/development/development_scenes.h"
 #include "content/scenes.h"
 #include "foundation/saves/main_user_data_saver.h"
 #include "platform/backends/headless/headless_backend.h"
@@ -48,6 +49,7 @@ void StartGame(engine::Engine& game, const app::CommandLine& line, app::SessionR
     // The save folder exists before anything reads or writes a record.
     Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
     content::RegisterScenes(game.scenes());
+    content::RegisterDevelopmentScenes(game.scenes());
     std::string scene = line.scene.empty() ? content::kFirstScene : line.scene;
     if (!game.scenes().IsRegistered(scene)) {
         throw std::runtime_error("no scene named '" + scene + "'");

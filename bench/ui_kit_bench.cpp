@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "content/development/development_scenes.h"
+#include "content/development/ui_gallery/ui_gallery_scene.h"
 #include "content/scenes.h"
-#include "content/scenes/ui_gallery/ui_gallery_scene.h"
 #include "content/ui_kit/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/ui/event_system.h"
@@ -17,6 +18,7 @@ void BuildScreens(engine::Engine& e, int hidden) {
     e.screen().width = 1080;
     e.screen().height = 1920;
     content::RegisterScenes(e.scenes());
+    content::RegisterDevelopmentScenes(e.scenes());
     e.scenes().LoadScene(content::kUiGalleryScene);
     e.Step(1.0f / 60);
     content::kit::UiKit ui(e);

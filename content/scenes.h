@@ -1,5 +1,6 @@
 #pragma once
-// Registers every authored scene with the engine's scene manager.
+// Registers the scenes a player reaches with the engine's scene manager; the desktop's
+// development scenes are content/development/development_scenes.h.
 
 #include "platform/scene.h"
 

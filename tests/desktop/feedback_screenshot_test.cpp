@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/feedback_gallery/feedback_gallery_scene.h"
+#include "content/development/feedback_gallery/feedback_gallery_scene.h"
 #include "desktop/screenshot_support.h"
 
 namespace {

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "app/run_binary.h"
+#include "content/development/development_scenes.h"
+#include "content/development/render_check_scene.h"
 #include "content/scenes.h"
-#include "content/scenes/render_check_scene.h"
 #include "desktop/screenshot_support.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
@@ -39,6 +40,7 @@ class SceneReplica {
         game.screen().width = width;
         game.screen().height = height;
         content::RegisterScenes(game.scenes());
+        content::RegisterDevelopmentScenes(game.scenes());
         game.scenes().LoadScene(content::kRenderCheckScene);
         game.RunFrames(kFrames);
     }

@@ -1,8 +1,8 @@
 // The widget gallery's sections: the progress bars filling, the dots bar and the tapping guide,
 // the level buttons with the development overlay, and the options panel open.
 
-#include "content/scenes/ui_gallery/gallery_replay.h"
-#include "content/scenes/ui_gallery/gallery_sections.h"
+#include "content/development/ui_gallery/gallery_replay.h"
+#include "content/development/ui_gallery/gallery_sections.h"
 #include "content/widgets/widget_pieces.h"
 #include "platform/tween/tween_manager.h"
 #include "ui/guides/guide_on_enable.h"

@@ -1,8 +1,8 @@
-#include "content/scenes/ui_gallery/ui_gallery_scene.h"
+#include "content/development/ui_gallery/ui_gallery_scene.h"
 
 #include <algorithm>
 
-#include "content/scenes/ui_gallery/gallery_sections.h"
+#include "content/development/ui_gallery/gallery_sections.h"
 #include "platform/engine.h"
 #include "platform/ui/event_system.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/ui_gallery/gallery_sections.h"
+#include "content/development/ui_gallery/gallery_sections.h"
 
 namespace engine {
 class RectTransform;

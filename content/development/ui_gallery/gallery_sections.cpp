@@ -1,6 +1,6 @@
-#include "content/scenes/ui_gallery/gallery_sections.h"
+#include "content/development/ui_gallery/gallery_sections.h"
 
-#include "content/scenes/ui_gallery/gallery_replay.h"
+#include "content/development/ui_gallery/gallery_replay.h"
 #include "platform/ui/ui_tweens.h"
 
 namespace content::gallery {

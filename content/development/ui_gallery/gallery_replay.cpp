@@ -1,4 +1,4 @@
-#include "content/scenes/ui_gallery/gallery_replay.h"
+#include "content/development/ui_gallery/gallery_replay.h"
 
 #include "platform/engine.h"
 

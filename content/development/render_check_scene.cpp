@@ -1,4 +1,4 @@
-#include "content/scenes/render_check_scene.h"
+#include "content/development/render_check_scene.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "content/scenes/level_ui/level_screens_preview.h"
+#include "content/development/level_screens_preview.h"
 
 #include "content/scenes/cutting/cutting_scene.h"
 #include "content/scenes/cutting/table_rig.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/end_of_level_preview/end_of_level_preview.h"
+#include "content/development/end_of_level_preview/end_of_level_preview.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "content/scenes/feedback_gallery/feedback_gallery_scene.h"
+#include "content/development/feedback_gallery/feedback_gallery_scene.h"
 
 #include "content/feedback/feedback_content.h"
 #include "feedback/feedback_system/feedback_manager.h"
