@@ -15,8 +15,9 @@ std::vector<std::uint8_t> AtlasPixels(const BakedFontData& font) {
     auto width = static_cast<std::size_t>(font.atlasWidth);
     std::vector<std::uint8_t> pixels(
         font.rowDeltas, font.rowDeltas + width * static_cast<std::size_t>(font.atlasHeight));
-    for (std::size_t i = width; i < pixels.size(); ++i) {
-        pixels[i] = static_cast<std::uint8_t>(pixels[i] + pixels[i - width]);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        auto above = i < width ? 0 : pixels[i - width];
+        pixels[i] = static_cast<std::uint8_t>(pixels[i] - kRowDeltaBias + above);
     }
     return pixels;
 }

@@ -26,7 +26,8 @@ struct BakedFontData {
     const char* fontName;
     int atlasWidth, atlasHeight;
     // Row by row from the top, each row stored as its difference from the row above (modulo
-    // 256), which compresses far better than the field itself; AtlasPixels() restores it.
+    // 256), which compresses far better than the field itself, plus kRowDeltaBias;
+    // AtlasPixels() restores it.
     const std::uint8_t* rowDeltas;
     float ascent, descent, lineGap;
     // Distance-field units per em: how far the field reaches beyond the edge.
@@ -39,6 +40,12 @@ struct BakedFontData {
     const BakedKerning* kerning;
     int kerningCount;
 };
+
+// Added to every stored difference. Unbiased, most of them are zeros, and the web build's
+// optimiser cuts such an array into a segment between every two runs of zeros: thousands of
+// segment headers that compress far worse than the zeros they replace. A difference of 128
+// (half the range, in one row step) does not occur in a distance field, so no stored byte is 0.
+inline constexpr std::uint8_t kRowDeltaBias = 128;
 
 extern const BakedFontData kBakedFont;
 

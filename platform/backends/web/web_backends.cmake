@@ -13,8 +13,8 @@ set(baker_source "${CMAKE_CURRENT_SOURCE_DIR}/backends/gles/tools/bake_glyph_atl
 add_custom_command(OUTPUT "${baker}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/host"
     COMMAND "${MORVANE_HOST_CXX}" -std=c++20 -O2 -Wall -Wextra ${MORVANE_WERROR}
-            "-I${MORVANE_HOST_HEADERS}" "${baker_source}" -o "${baker}"
-    DEPENDS "${baker_source}"
+            "-I${MORVANE_HOST_HEADERS}" "-I${PROJECT_SOURCE_DIR}" "${baker_source}" -o "${baker}"
+    DEPENDS "${baker_source}" "${CMAKE_CURRENT_SOURCE_DIR}/backends/gles/baked_font_data.h"
     COMMENT "Building the glyph atlas baker for the build machine")
 set(baked_font "${CMAKE_CURRENT_BINARY_DIR}/generated/baked_font.cpp")
 add_custom_command(OUTPUT "${baked_font}"

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/gles/baked_font_data.h"
+
 namespace {
 
 constexpr int kFirst = 0x20, kLast = 0x7E;
@@ -127,10 +129,12 @@ int main(int argc, char** argv) {
         << "; do not edit.\n#include \"platform/backends/gles/baked_font_data.h\"\n\n"
         << "namespace engine::gles {\n\nnamespace {\n\nconst std::uint8_t kRowDeltas[] = {";
     // Stored as differences from the row above (undone by AtlasPixels): the smooth field turns
-    // into long runs of small numbers that the download compresses to two thirds.
+    // into long runs of small numbers that the download compresses to two thirds. Biased so
+    // that no stored byte is 0 (see kRowDeltaBias).
     for (std::size_t i = 0; i < atlas.size(); ++i) {
         int above = i < static_cast<std::size_t>(kAtlasWidth) ? 0 : atlas[i - kAtlasWidth];
-        out << (i % 32 == 0 ? "\n" : "") << ((atlas[i] - above) & 0xFF) << ",";
+        out << (i % 32 == 0 ? "\n" : "")
+            << ((atlas[i] - above + engine::gles::kRowDeltaBias) & 0xFF) << ",";
     }
     out << "\n};\n\nconst BakedGlyph kGlyphs[] = {\n";
     for (const Glyph& g : glyphs) {
