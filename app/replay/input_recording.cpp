@@ -1,12 +1,17 @@
 #include "app/replay/input_recording.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "app/replay/base64.h"
+#include "platform/file_io.h"
+#include "platform/log.h"
+
+// No file or string streams here: the web build records too, and streams would bring the whole
+// locale machinery into its download.
 
 namespace app {
 
@@ -123,12 +128,14 @@ std::string InputRecording::Serialise() const {
 
 InputRecording InputRecording::Parse(const std::string& text) {
     InputRecording recording;
-    std::istringstream in(text);
-    std::string line;
+    std::string_view rest = text;
     int number = 0;
     bool ended = false;
     try {
-        while (std::getline(in, line)) {
+        while (!rest.empty()) {
+            std::size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
             ++number;
             if (line.empty()) {
                 continue;
@@ -160,11 +167,16 @@ std::map<std::string, std::string> InputRecording::ReadFolder(const std::filesys
         return files;
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << file.rdbuf();
-            files[entry.path().lexically_relative(folder).generic_string()] = bytes.str();
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::string relative = entry.path().lexically_relative(folder).generic_string();
+        // Left out rather than recorded empty: the game cannot read it either, and an empty
+        // file would replay as one it can.
+        if (std::optional<std::string> bytes = engine::ReadWholeFile(entry.path())) {
+            files[relative] = std::move(*bytes);
+        } else {
+            engine::log::Warning("RECORDING: [" + relative + "] cannot be read; left out");
         }
     }
     return files;
@@ -182,10 +194,8 @@ void InputRecording::WriteFolder(const std::filesystem::path& folder,
                                      " lies outside the folder");
         }
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << bytes;
-        if (!file) {
-            throw std::runtime_error("could not write " + path.string());
+        if (std::string error = engine::TryWriteFileAtomically(path, bytes); !error.empty()) {
+            throw std::runtime_error("could not write " + path.string() + ": " + error);
         }
     }
 }
