@@ -4,30 +4,44 @@
 set(MORVANE_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 set(web_page "${PROJECT_SOURCE_DIR}/web/index.html")
 
-add_executable(morvane_web web_main.cpp web_state_hook.cpp web_recording.cpp
+set(web_sources web_main.cpp web_state_hook.cpp web_recording.cpp
     replay/input_recording.cpp replay/input_recorder.cpp replay/base64.cpp)
-target_link_libraries(morvane_web PRIVATE morvane_content morvane_backend_web)
+add_executable(morvane_web ${web_sources})
 set_target_properties(morvane_web PROPERTIES
     OUTPUT_NAME morvane
     SUFFIX ".js"
     RUNTIME_OUTPUT_DIRECTORY "${MORVANE_SITE_DIR}")
-target_link_options(morvane_web PRIVATE
-    -sENVIRONMENT=web
-    -sFILESYSTEM=1
-    -sEXIT_RUNTIME=0
-    -sASSERTIONS=0
-    # The small allocator: a few kilobytes less to download, and fast enough for the game's
-    # allocations.
-    -sMALLOC=emmalloc
-    # Room for the scene and its meshes at start; growth is allowed but capped, since phones kill
-    # pages that take too much.
-    -sINITIAL_MEMORY=67108864
-    -sALLOW_MEMORY_GROWTH=1
-    -sMAXIMUM_MEMORY=402653184
-    -sEXPORTED_RUNTIME_METHODS=UTF8ToString
-    "--preload-file=${PROJECT_SOURCE_DIR}/content/resources@/resources"
-    "--exclude-file=*.md")
-morvane_target_settings(morvane_web)
+
+# The same bundle with every function named in the wasm's name section, for seeing where the
+# download's bytes go: `scripts/web --profile` builds it into build-web/profile/ and lists the
+# largest functions (web/wasm_sizes.mjs). Built only when asked for.
+add_executable(morvane_web_profile EXCLUDE_FROM_ALL ${web_sources})
+set_target_properties(morvane_web_profile PROPERTIES
+    OUTPUT_NAME morvane
+    SUFFIX ".js"
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/profile")
+target_link_options(morvane_web_profile PRIVATE --profiling-funcs)
+
+foreach(bundle morvane_web morvane_web_profile)
+    target_link_libraries(${bundle} PRIVATE morvane_content morvane_backend_web)
+    target_link_options(${bundle} PRIVATE
+        -sENVIRONMENT=web
+        -sFILESYSTEM=1
+        -sEXIT_RUNTIME=0
+        -sASSERTIONS=0
+        # The small allocator: a few kilobytes less to download, and fast enough for the game's
+        # allocations.
+        -sMALLOC=emmalloc
+        # Room for the scene and its meshes at start; growth is allowed but capped, since phones kill
+        # pages that take too much.
+        -sINITIAL_MEMORY=67108864
+        -sALLOW_MEMORY_GROWTH=1
+        -sMAXIMUM_MEMORY=402653184
+        -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+        "--preload-file=${PROJECT_SOURCE_DIR}/content/resources@/resources"
+        "--exclude-file=*.md")
+    morvane_target_settings(${bundle})
+endforeach()
 
 file(GLOB_RECURSE web_resources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/resources/*")
 set_property(TARGET morvane_web APPEND PROPERTY LINK_DEPENDS ${web_resources})

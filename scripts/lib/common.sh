@@ -87,6 +87,15 @@ morvane_web_sizes() {
     fi
 }
 
+# Links the bundle again with its functions named (build-web/profile/) and prints the wasm's
+# sections, its largest functions and the code per namespace.
+morvane_web_profile() {
+    morvane_web_env
+    cd "$MORVANE_ROOT"
+    cmake --build "$MORVANE_WEB_BUILD" --target morvane_web_profile -- -j"$(nproc)"
+    node "$MORVANE_ROOT/web/wasm_sizes.mjs" "$MORVANE_WEB_BUILD/profile/morvane.wasm"
+}
+
 # npm comes with Node.js from most sources, but Debian packages it apart.
 morvane_install_npm() {
     command -v npm >/dev/null 2>&1 && return 0
