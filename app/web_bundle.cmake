@@ -4,6 +4,21 @@
 set(MORVANE_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 set(web_page "${PROJECT_SOURCE_DIR}/web/index.html")
 
+# The data file's resources: content/resources with its JSON files stripped of whitespace and
+# its notes left out (web/minify_resources.mjs), copied afresh whenever a resource changes.
+find_program(MORVANE_NODE NAMES node nodejs REQUIRED)
+set(web_resource_dir "${CMAKE_BINARY_DIR}/resources")
+set(web_resource_stamp "${CMAKE_BINARY_DIR}/resources.stamp")
+set(web_minifier "${PROJECT_SOURCE_DIR}/web/minify_resources.mjs")
+file(GLOB_RECURSE web_resources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/resources/*")
+add_custom_command(OUTPUT "${web_resource_stamp}"
+    COMMAND "${MORVANE_NODE}" "${web_minifier}" "${PROJECT_SOURCE_DIR}/content/resources"
+        "${web_resource_dir}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${web_resource_stamp}"
+    DEPENDS ${web_resources} "${web_minifier}"
+    COMMENT "Copying the resources for the data file, their JSON without whitespace")
+add_custom_target(morvane_web_resources DEPENDS "${web_resource_stamp}")
+
 set(web_sources web_main.cpp web_state_hook.cpp web_recording.cpp
     replay/input_recording.cpp replay/input_recorder.cpp replay/base64.cpp)
 add_executable(morvane_web ${web_sources})
@@ -24,6 +39,8 @@ target_link_options(morvane_web_profile PRIVATE --profiling-funcs)
 
 foreach(bundle morvane_web morvane_web_profile)
     target_link_libraries(${bundle} PRIVATE morvane_content morvane_backend_web)
+    add_dependencies(${bundle} morvane_web_resources)
+    set_property(TARGET ${bundle} APPEND PROPERTY LINK_DEPENDS "${web_resource_stamp}")
     target_link_options(${bundle} PRIVATE
         -sENVIRONMENT=web
         -sFILESYSTEM=1
@@ -32,23 +49,18 @@ foreach(bundle morvane_web morvane_web_profile)
         # The small allocator: a few kilobytes less to download, and fast enough for the game's
         # allocations.
         -sMALLOC=emmalloc
-        # Room for the scene and its meshes at start; growth is allowed but capped, since phones kill
-        # pages that take too much.
+        # Room for the scene and its meshes at start; growth is allowed but capped, since phones
+        # kill pages that take too much.
         -sINITIAL_MEMORY=67108864
         -sALLOW_MEMORY_GROWTH=1
         -sMAXIMUM_MEMORY=402653184
         -sEXPORTED_RUNTIME_METHODS=UTF8ToString
-        "--preload-file=${PROJECT_SOURCE_DIR}/content/resources@/resources"
-        "--exclude-file=*.md")
+        "--preload-file=${web_resource_dir}@/resources")
     morvane_target_settings(${bundle})
 endforeach()
 
-file(GLOB_RECURSE web_resources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/resources/*")
-set_property(TARGET morvane_web APPEND PROPERTY LINK_DEPENDS ${web_resources})
-
 # The installable app around the page: its manifest, the icon drawn by web/make_icon.mjs, and the
 # service worker that keeps the bundle for offline starts, stamped with the bundle's version.
-find_program(MORVANE_NODE NAMES node nodejs REQUIRED)
 set(web_manifest "${PROJECT_SOURCE_DIR}/web/manifest.webmanifest")
 set(web_icon "${PROJECT_SOURCE_DIR}/web/make_icon.mjs")
 set(web_worker "${PROJECT_SOURCE_DIR}/web/service-worker.js")
