@@ -45,9 +45,7 @@ MORVANE_WEB_BUILD="$MORVANE_ROOT/build-web"
 MORVANE_WEB_SITE="$MORVANE_WEB_BUILD/site"
 MORVANE_WEB_TEST="$MORVANE_ROOT/tests/web"
 # The whole bundle (wasm, js, data) must download in at most this many gzip-compressed bytes.
-# It was 600 000 until the level loop, unlocks and store landed together at about 627 000;
-# bringing it back under 600 000 is open work (the galleries and previews need not ship).
-MORVANE_WEB_BUDGET=640000
+MORVANE_WEB_BUDGET=600000
 
 # Debian's emscripten runs its JavaScript tools on the system's Node.js with Debian's node
 # modules (acorn), which are found only through NODE_PATH.
