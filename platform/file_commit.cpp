@@ -212,6 +212,19 @@ std::string CommitFiles(const std::vector<FileWrite>& files) {
     return {};
 }
 
+std::vector<std::string> JournalFileNames(const std::filesystem::path& folder) {
+    FileRead read = ReadRegularFile(folder / kCommitJournalName, kMaxJournalBytes);
+    std::optional<std::vector<JournalEntry>> entries;
+    if (read.outcome == FileRead::Outcome::Read) {
+        entries = ParseJournal(read.bytes);
+    }
+    std::vector<std::string> names;
+    for (const JournalEntry& entry : entries.value_or(std::vector<JournalEntry>{})) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
 FolderRecovery RecoverFolder(const std::filesystem::path& folder) {
     FolderRecovery recovery;
     recovery.journalError = SettleJournal(folder, recovery);

@@ -26,6 +26,10 @@ struct FileWrite {
 // One file needs no journal: it is written as TryWriteFileAtomically does.
 std::string CommitFiles(const std::vector<FileWrite>& files);
 
+// The files a complete journal in `folder` names, in the order its commit renames them; empty
+// when there is no journal or it is torn. Lets trials tell which commit a rename belongs to.
+std::vector<std::string> JournalFileNames(const std::filesystem::path& folder);
+
 // What RecoverFolder did, for the log.
 struct FolderRecovery {
     int filesRolledForward = 0;

@@ -1,0 +1,225 @@
+// A store purchase and a won level each change the money and a record of what was had for it
+// (the store's item levels; the level's progression, with the end screen's choice after it).
+// Played through the game's own buttons in a child process that dies between the renames of the
+// commit holding that record, the folder reads, after the start-up recovery, as that commit
+// left it whole: the money and the item or the level never disagree.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/crash_trial_hook.h"
+#include "app/simulation/simulation.h"
+#include "economy/coin_manager.h"
+#include "foundation/progression/progression_manager.h"
+#include "foundation/saves/main_user_data_saver.h"
+#include "foundation/saves/records/progression_save_data.h"
+#include "foundation/saves/records/store_save_data.h"
+#include "foundation/saves/save_folder_report.h"
+#include "foundation/saves/save_utility.h"
+#include "foundation/saves/user_data_controller.h"
+#include "platform/engine.h"
+#include "platform/file_commit.h"
+#include "platform/file_faults.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Core::VN_DataControl_UserDataController;
+
+constexpr std::int32_t kSeedMoney = 1000;
+constexpr int kExitKilled = 9;
+constexpr int kExitNeverReached = 3;
+constexpr int kExitCommitTooSmall = 4;
+
+// What a save folder holds of the money and of what it paid for.
+struct Held {
+    std::int32_t money = 0;
+    int storeItems = 0;  // bought on all the store's lines
+    int mainProgression = 0;
+    int core1Progression = 0;
+    bool operator==(const Held&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Held& held) {
+    return out << "money " << held.money << ", store items " << held.storeItems
+               << ", main progression " << held.mainProgression << ", Core1 "
+               << held.core1Progression;
+}
+
+std::unique_ptr<engine::Engine> StartOn(const fs::path& dataDir) {
+    engine::EngineOptions options;
+    options.dataDir = dataDir;
+    auto game = std::make_unique<engine::Engine>(options);
+    // The start-up's recovery of the folder runs here.
+    Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
+    return game;
+}
+
+Held ReadHeld(const fs::path& dataDir) {
+    auto game = StartOn(dataDir);
+    Held held;
+    held.money = Core::VN_Coinsystem_CoinManager::ReadCoins();
+    for (const auto& [line, level] :
+         VN_DataControl_UserDataController::ReadData<
+             BaseProject::StoreSystem::VN_StoreSystem_UpgradeSaveData>("")
+             .upgradeLevels) {
+        held.storeItems += level + 1;  // a line's level counts from 0
+    }
+    held.mainProgression = VN_DataControl_UserDataController::ReadData<
+                               Core::VN_ProgressionSystem_MainProgressionSaveData>("")
+                               .mainProgression;
+    held.core1Progression =
+        Core::VN_ProgressionSystem_ProgressionManager::GetProgressionForCore("Core1", 0);
+    return held;
+}
+
+void SeedMoney(const fs::path& dataDir, std::int32_t amount) {
+    auto game = StartOn(dataDir);
+    Core::VN_Coinsystem_CoinManager::Instance()->AddCoins(amount, true);
+    Core::VN_SavingSystem_SaveUtility::FlushWrites();
+}
+
+// The save folder `data` as it stands before a commit's renames (into before/data) and as its
+// journal will leave it (into after/data).
+void KeepBothSides(const fs::path& data, const fs::path& before, const fs::path& after) {
+    for (const fs::path& side : {before, after}) {
+        fs::create_directories(side / "data");
+        for (const auto& entry : fs::directory_iterator(data)) {
+            if (entry.is_regular_file() && entry.path().extension() != ".tmp" &&
+                entry.path().filename() != engine::kCommitJournalName) {
+                fs::copy_file(entry.path(), side / "data" / entry.path().filename());
+            }
+        }
+    }
+    for (const std::string& name : engine::JournalFileNames(data)) {
+        fs::copy_file(data / (name + ".tmp"), after / "data" / name,
+                      fs::copy_options::overwrite_existing);
+    }
+}
+
+struct Action {
+    const char* name;
+    app::SimulationOptions options;
+    std::string record;  // the file of the record the commit to stop in holds
+};
+
+app::SimulationOptions Play(float tapsPerSecond) {
+    app::SimulationOptions options;
+    options.seconds = 600;
+    options.tapsPerSecond = tapsPerSecond;
+    return options;
+}
+
+// Without taps nothing is earned: the money moves only by what is bought.
+Action StorePurchase() {
+    Action action{"store purchase", Play(0),
+                  "BaseProject.StoreSystem.VN_StoreSystem_UpgradeSaveData.save"};
+    action.options.store = app::StorePolicy::Greedy;
+    return action;
+}
+
+Action LevelWon(app::EndChoice choice) {
+    Action action{choice == app::EndChoice::TwoX ? "level won, 2X" : "level won, no thanks",
+                  Play(8), "Core.VN_ProgressionSystem_MainProgressionSaveData.save"};
+    action.options.buy = app::BuyPolicy::Greedy;
+    action.options.endChoice = choice;
+    return action;
+}
+
+// In a child process: plays on `root`/play and dies just before rename `rename` of the first
+// commit that holds the action's record, its two sides kept in `root`/before and `root`/after.
+// Every frame's saves are flushed, so each commit is what the game handed over as one.
+void PlayAndDieInside(const fs::path& root, const Action& action, int rename) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const fs::path data = root / "play" / "data";
+        engine::FileFaultHook kill =
+            app::KillAtGroupRename({rename, action.record}, [] { ::_exit(kExitKilled); });
+        engine::SetFileFaultHook([&, kill, kept = false](engine::FileStep step,
+                                                         const fs::path& path,
+                                                         bool grouped) mutable {
+            std::vector<std::string> names;
+            if (grouped && step == engine::FileStep::Rename && !kept &&
+                path.parent_path() == data) {
+                names = engine::JournalFileNames(data);
+            }
+            if (std::find(names.begin(), names.end(), action.record) != names.end()) {
+                kept = true;
+                KeepBothSides(data, root / "before", root / "after");
+                if (rename > static_cast<int>(names.size())) {
+                    ::_exit(kExitCommitTooSmall);
+                }
+            }
+            return kill(step, path, grouped);
+        });
+        app::SimulationOptions options = action.options;
+        options.dataDir = root / "play";
+        app::Simulation simulation(options);
+        simulation.Start();
+        for (int frame = 0; frame < 600 * 60; ++frame) {
+            simulation.Advance(1);
+            Core::VN_SavingSystem_SaveUtility::FlushWrites();
+        }
+        ::_exit(kExitNeverReached);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), kExitNeverReached) << "the commit never came";
+    ASSERT_NE(WEXITSTATUS(status), kExitCommitTooSmall) << "the commit has fewer renames";
+    ASSERT_EQ(WEXITSTATUS(status), kExitKilled);
+}
+
+TEST(CommitKill, BetweenTheRenamesOfAPurchaseOrAWinTheMoneyAndWhatItBoughtAgree) {
+    struct Case {
+        Action action;
+        int rename;
+    };
+    // A store purchase commits the money and the store's levels; a win the money, the mission
+    // and two progression records. Before the first rename, and between renames.
+    const Case cases[] = {
+        {StorePurchase(), 1},
+        {StorePurchase(), 2},
+        {LevelWon(app::EndChoice::TwoX), 2},
+        {LevelWon(app::EndChoice::TwoX), 4},
+        {LevelWon(app::EndChoice::NoThanks), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action.name) + ", killed before rename " +
+                     std::to_string(c.rename));
+        test_support::TempFolder folder;
+        SeedMoney(folder.path() / "play", kSeedMoney);
+        PlayAndDieInside(folder.path(), c.action, c.rename);
+        if (HasFatalFailure()) {
+            continue;
+        }
+        const Held before = ReadHeld(folder.path() / "before");
+        const Held after = ReadHeld(folder.path() / "after");
+        // Both halves of the action travel in the commit.
+        if (c.action.options.store == app::StorePolicy::Greedy) {
+            EXPECT_EQ(after.storeItems, before.storeItems + 1);
+            EXPECT_LT(after.money, before.money) << "the item came without its price";
+        } else {
+            EXPECT_EQ(after.mainProgression, before.mainProgression + 1);
+            EXPECT_EQ(after.core1Progression, before.core1Progression + 1);
+        }
+        EXPECT_EQ(ReadHeld(folder.path() / "play"), after) << "the commit was not finished whole";
+        const fs::path data = folder.path() / "play" / "data";
+        EXPECT_FALSE(fs::exists(data / engine::kCommitJournalName));
+        for (const Core::SaveFileReport& report : Core::InspectSaveFolder(data)) {
+            using Status = Core::SaveFileReport::Status;
+            EXPECT_TRUE(report.status == Status::Ok || report.status == Status::Missing)
+                << report.path << ": " << report.error;
+        }
+    }
+}
+
+}  // namespace
