@@ -1,6 +1,7 @@
 #include "platform/background_file_writer.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/log.h"
 
@@ -21,7 +22,13 @@ std::vector<FileWrite> ToWrites(const std::map<std::filesystem::path, std::strin
     return writes;
 }
 
+std::atomic<bool> commitEachHandOver{false};
+
 }  // namespace
+
+void BackgroundFileWriter::SetCommitEachHandOver(bool on) {
+    commitEachHandOver = on;
+}
 
 BackgroundFileWriter::BackgroundFileWriter(Engine&) : BackgroundFileWriter(Timing{}) {}
 
@@ -64,6 +71,9 @@ void BackgroundFileWriter::Add(std::vector<FileWrite> files) {
 #else
     lock.unlock();
     _wake.notify_one();
+    if (commitEachHandOver) {
+        Flush();
+    }
 #endif
 }
 

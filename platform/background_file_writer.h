@@ -67,6 +67,10 @@ class BackgroundFileWriter {
     // Drops the writes under `folder` that have not started and waits for the one under way,
     // so the folder can be removed without a file coming back.
     void Discard(const std::filesystem::path& folder);
+    // For trials: every hand-over (one file, or the files handed over together) is committed on
+    // its own before Write / WriteTogether returns, as the web build commits it, so a test sees
+    // which files the game hands over together. Process-wide; off by default.
+    static void SetCommitEachHandOver(bool on);
     // Failed attempts since the start (a pass that fails for one folder counts one).
     int failedWrites() const;
     Health health() const;

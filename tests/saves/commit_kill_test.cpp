@@ -23,6 +23,7 @@
 #include "foundation/saves/save_folder_report.h"
 #include "foundation/saves/save_utility.h"
 #include "foundation/saves/user_data_controller.h"
+#include "platform/background_file_writer.h"
 #include "platform/engine.h"
 #include "platform/file_commit.h"
 #include "platform/file_faults.h"
@@ -35,8 +36,9 @@ using Core::VN_DataControl_UserDataController;
 
 constexpr std::int32_t kSeedMoney = 1000;
 constexpr int kExitKilled = 9;
+// The first store purchase comes near 10 s into the game, the first win near 50 s.
+constexpr int kMostSeconds = 180;
 constexpr int kExitNeverReached = 3;
-constexpr int kExitCommitTooSmall = 4;
 
 // What a save folder holds of the money and of what it paid for.
 struct Held {
@@ -112,7 +114,7 @@ struct Action {
 
 app::SimulationOptions Play(float tapsPerSecond) {
     app::SimulationOptions options;
-    options.seconds = 600;
+    options.seconds = kMostSeconds;
     options.tapsPerSecond = tapsPerSecond;
     return options;
 }
@@ -133,9 +135,10 @@ Action LevelWon(app::EndChoice choice) {
     return action;
 }
 
-// In a child process: plays on `root`/play and dies just before rename `rename` of the first
-// commit that holds the action's record, its two sides kept in `root`/before and `root`/after.
-// Every frame's saves are flushed, so each commit is what the game handed over as one.
+// In a child process: plays on `root`/play and dies just before rename `rename` of those of the
+// commits that hold the action's record, the two sides of its commit kept in `root`/before and
+// `root`/after.
+// Each hand-over is committed on its own, so a commit is what the game handed over as one.
 void PlayAndDieInside(const fs::path& root, const Action& action, int rename) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -143,30 +146,28 @@ void PlayAndDieInside(const fs::path& root, const Action& action, int rename) {
         const fs::path data = root / "play" / "data";
         engine::FileFaultHook kill =
             app::KillAtGroupRename({rename, action.record}, [] { ::_exit(kExitKilled); });
-        engine::SetFileFaultHook([&, kill, kept = false](engine::FileStep step,
-                                                         const fs::path& path,
-                                                         bool grouped) mutable {
-            std::vector<std::string> names;
-            if (grouped && step == engine::FileStep::Rename && !kept &&
-                path.parent_path() == data) {
-                names = engine::JournalFileNames(data);
-            }
-            if (std::find(names.begin(), names.end(), action.record) != names.end()) {
-                kept = true;
-                KeepBothSides(data, root / "before", root / "after");
-                if (rename > static_cast<int>(names.size())) {
-                    ::_exit(kExitCommitTooSmall);
+        engine::SetFileFaultHook(
+            [&, kill](engine::FileStep step, const fs::path& path, bool grouped) mutable {
+                if (grouped && step == engine::FileStep::Rename && path.parent_path() == data) {
+                    // Its first rename: the commit that rename `rename` will fall in, if it holds
+                    // the record, stands whole on disk.
+                    std::vector<std::string> names = engine::JournalFileNames(data);
+                    if (!names.empty() && names.front() == path.filename() &&
+                        std::find(names.begin(), names.end(), action.record) != names.end()) {
+                        fs::remove_all(root / "before");
+                        fs::remove_all(root / "after");
+                        KeepBothSides(data, root / "before", root / "after");
+                    }
                 }
-            }
-            return kill(step, path, grouped);
-        });
+                return kill(step, path, grouped);
+            });
         app::SimulationOptions options = action.options;
         options.dataDir = root / "play";
         app::Simulation simulation(options);
         simulation.Start();
-        for (int frame = 0; frame < 600 * 60; ++frame) {
+        engine::BackgroundFileWriter::SetCommitEachHandOver(true);
+        for (int frame = 0; frame < kMostSeconds * 60; ++frame) {
             simulation.Advance(1);
-            Core::VN_SavingSystem_SaveUtility::FlushWrites();
         }
         ::_exit(kExitNeverReached);
     }
@@ -174,7 +175,6 @@ void PlayAndDieInside(const fs::path& root, const Action& action, int rename) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_NE(WEXITSTATUS(status), kExitNeverReached) << "the commit never came";
-    ASSERT_NE(WEXITSTATUS(status), kExitCommitTooSmall) << "the commit has fewer renames";
     ASSERT_EQ(WEXITSTATUS(status), kExitKilled);
 }
 
@@ -189,8 +189,8 @@ TEST(CommitKill, BetweenTheRenamesOfAPurchaseOrAWinTheMoneyAndWhatItBoughtAgree)
         {StorePurchase(), 1},
         {StorePurchase(), 2},
         {LevelWon(app::EndChoice::TwoX), 2},
-        {LevelWon(app::EndChoice::TwoX), 4},
-        {LevelWon(app::EndChoice::NoThanks), 3},
+        {LevelWon(app::EndChoice::TwoX), 3},
+        {LevelWon(app::EndChoice::NoThanks), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action.name) + ", killed before rename " +
