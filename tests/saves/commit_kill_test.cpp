@@ -1,8 +1,8 @@
-// A store purchase and a won level each change the money and a record of what was had for it
-// (the store's item levels; the level's progression, with the end screen's choice after it).
-// Played through the game's own buttons in a child process that dies between the renames of the
-// commit holding that record, the folder reads, after the start-up recovery, as that commit
-// left it whole: the money and the item or the level never disagree.
+// A store purchase changes the money and the store's item levels; a won level its progression
+// in two records and the mission that ended. Played through the game's own buttons in a child
+// process that dies between the renames of the commit holding them, the folder reads, after the
+// start-up recovery, as that commit left it whole: the money and the item, or the two
+// progressions, never disagree.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -127,11 +127,10 @@ Action StorePurchase() {
     return action;
 }
 
-Action LevelWon(app::EndChoice choice) {
-    Action action{choice == app::EndChoice::TwoX ? "level won, 2X" : "level won, no thanks",
-                  Play(8), "Core.VN_ProgressionSystem_MainProgressionSaveData.save"};
+// The first level, played to its win with the cheapest upgrades bought on the way.
+Action LevelWon() {
+    Action action{"level won", Play(8), "Core.VN_ProgressionSystem_MainProgressionSaveData.save"};
     action.options.buy = app::BuyPolicy::Greedy;
-    action.options.endChoice = choice;
     return action;
 }
 
@@ -139,9 +138,11 @@ Action LevelWon(app::EndChoice choice) {
 // commits that hold the action's record, the two sides of its commit kept in `root`/before and
 // `root`/after.
 // Each hand-over is committed on its own, so a commit is what the game handed over as one.
-void PlayAndDieInside(const fs::path& root, const Action& action, int rename) {
+std::string PlayAndDieInside(const fs::path& root, const Action& action, int rename) {
     pid_t child = fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) {
+        return "no child process";
+    }
     if (child == 0) {
         const fs::path data = root / "play" / "data";
         engine::FileFaultHook kill =
@@ -173,9 +174,17 @@ void PlayAndDieInside(const fs::path& root, const Action& action, int rename) {
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), kExitNeverReached) << "the commit never came";
-    ASSERT_EQ(WEXITSTATUS(status), kExitKilled);
+    if (!WIFEXITED(status)) {
+        return "the child died otherwise";
+    }
+    switch (WEXITSTATUS(status)) {
+        case kExitKilled:
+            return {};
+        case kExitNeverReached:
+            return "the commit never came";
+        default:
+            return "the child ended with " + std::to_string(WEXITSTATUS(status));
+    }
 }
 
 TEST(CommitKill, BetweenTheRenamesOfAPurchaseOrAWinTheMoneyAndWhatItBoughtAgree) {
@@ -183,22 +192,22 @@ TEST(CommitKill, BetweenTheRenamesOfAPurchaseOrAWinTheMoneyAndWhatItBoughtAgree)
         Action action;
         int rename;
     };
-    // A store purchase commits the money and the store's levels; a win the money, the mission
-    // and two progression records. Before the first rename, and between renames.
+    // A store purchase commits the money and the store's levels; a win the mission and the two
+    // progression records. Before the first rename, and between renames.
     const Case cases[] = {
         {StorePurchase(), 1},
         {StorePurchase(), 2},
-        {LevelWon(app::EndChoice::TwoX), 2},
-        {LevelWon(app::EndChoice::TwoX), 3},
-        {LevelWon(app::EndChoice::NoThanks), 2},
+        {LevelWon(), 2},
+        {LevelWon(), 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action.name) + ", killed before rename " +
                      std::to_string(c.rename));
         test_support::TempFolder folder;
         SeedMoney(folder.path() / "play", kSeedMoney);
-        PlayAndDieInside(folder.path(), c.action, c.rename);
-        if (HasFatalFailure()) {
+        if (std::string wrong = PlayAndDieInside(folder.path(), c.action, c.rename);
+            !wrong.empty()) {
+            ADD_FAILURE() << wrong;
             continue;
         }
         const Held before = ReadHeld(folder.path() / "before");
