@@ -5,7 +5,9 @@
 
 #include "level_screens_fixture.h"
 #include "levelflow/end_screens/end_level_screen_controller.h"
+#include "levelflow/end_screens/end_level_win_screen.h"
 #include "platform/render/animator.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -59,6 +61,21 @@ INSTANTIATE_TEST_SUITE_P(Choices, WinChoiceTest,
                          ::testing::Values(Choice{"ClaimX2Button", 0, 240},
                                            Choice{"NoThanksButton", 1, 140}),
                          [](const auto& info) { return std::string(info.param.button); });
+
+// Nothing offers the triple reward: it shows three times the coins and goes on as a decline,
+// interstitial and all, paying only the level's coins.
+TEST_F(WinScreenTest, TheTripleRewardShowsThreeTimesTheCoinsAndPaysAsADecline) {
+    OpenWin();
+    auto* controller = Find("LevelEndWinScreen")->GetComponent<VN_UI_EndLevelScreenController>();
+    controller->endLevelWinScreen->OnClick3X();
+    EXPECT_EQ(Text("RewardAmount"), "300");
+    EXPECT_FALSE(controller->endLevelWinScreen->continueButton->interactable());
+    EXPECT_FALSE(controller->endLevelWinScreen->noThanksButton->interactable());
+    Seconds(3);
+    EXPECT_EQ(requests->interstitials, 1);
+    EXPECT_EQ(Core::VN_Coinsystem_CoinManager::ReadCoins(), 140);
+    EXPECT_EQ(requests->nextLevel, 1);
+}
 
 TEST_F(WinScreenTest, AScreenOpenedAgainAsksForTheNextLevelOnce) {
     OpenWin();
