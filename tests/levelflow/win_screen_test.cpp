@@ -9,6 +9,7 @@
 #include "platform/render/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "sdk/analytics/analytics_manager.h"
 
 namespace {
 
@@ -75,6 +76,26 @@ TEST_F(WinScreenTest, TheTripleRewardShowsThreeTimesTheCoinsAndPaysAsADecline) {
     EXPECT_EQ(requests->interstitials, 1);
     EXPECT_EQ(Core::VN_Coinsystem_CoinManager::ReadCoins(), 140);
     EXPECT_EQ(requests->nextLevel, 1);
+}
+
+// The rating is asked for after the levels listed (by the number of the level after the one
+// won): its button shows under the card, goes at its first tap, and the level ends as ever.
+TEST_F(WinScreenTest, TheRateUsButtonShowsWhenTheLevelAsksForARatingAndGoesWhenTapped) {
+    OpenWin();
+    EXPECT_FALSE(Active("RateUsButton")) << "level 2 is not the one after the first";
+    Tap("NoThanksButton");
+    Seconds(3);
+
+    BaseProject::SDK::VN_Analytics_Manager::Instance()->levelsOfRateUs = {1};
+    ui->SetScreen(ScreenCode::GamePlay);
+    OpenWin();
+    ASSERT_TRUE(Active("RateUsButton"));
+    Tap("RateUsButton");
+    EXPECT_EQ(Find("RateUsButton"), nullptr);
+    EXPECT_TRUE(Active("NoThanksButton"));
+    Tap("NoThanksButton");
+    Seconds(3);
+    EXPECT_EQ(requests->nextLevel, 2);
 }
 
 TEST_F(WinScreenTest, AScreenOpenedAgainAsksForTheNextLevelOnce) {
