@@ -72,10 +72,10 @@ TEST_F(LevelCoinGoalTest, TheGoalAndLabelComeFromTheLevelsEntry) {
         std::string label;
     };
     // MainFunnel's forty levels ask 710, 6500, 16000, ... 12 000 000; each level after them
-    // asks 8 percent more than the one before.
+    // asks 5 percent more than the one before.
     for (const Case& c : {Case{0, 0, 710, "LEVEL 1"}, Case{2, 2, 16000, "LEVEL 3"},
-                          Case{39, 39, 12000000, "LEVEL 40"}, Case{40, 40, 12960000, "LEVEL 41"},
-                          Case{41, 41, 13996800, "LEVEL 42"}}) {
+                          Case{39, 39, 12000000, "LEVEL 40"}, Case{40, 40, 12600000, "LEVEL 41"},
+                          Case{41, 41, 13230000, "LEVEL 42"}}) {
         Core::VN_ProgressionSystem_ProgressionManager::SaveProgressionForCore("Core1",
                                                                               c.core1Progression);
         Progression().SetMainProgression(c.mainProgression);
