@@ -20,10 +20,11 @@ namespace {
 constexpr const char* kResourceFolder = "/resources";
 
 // The team opens the page with "#dev" in its address (with "#record": "#dev,record") to play in
-// Development, the development overlay over the game.
+// Development, the development overlay over the game. (No backslash in here: the body is
+// carried in a C string.)
 // clang-format off
 EM_JS(int, morvane_page_asks_for_development, (), {
-    return /\bdev\b/.test(location.hash) ? 1 : 0;
+    return location.hash.slice(1).split(',').indexOf('dev') >= 0 ? 1 : 0;
 });
 // clang-format on
 
