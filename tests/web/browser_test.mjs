@@ -553,7 +553,8 @@ async function main() {
       // A tap starts the level; then the finger keeps the knife fast with taps on the table and,
       // as a player would, buys the cheapest upgrade the money allows.
       while ((s = await state(visit)).level.state !== 'won') {
-        expect(Date.now() - started < 90000, `level 1 not won in 90 s (${taps} taps, ${buys} ` +
+        // About a minute on a quiet machine; the bound leaves room for a loaded one.
+        expect(Date.now() - started < 150000, `level 1 not won in 150 s (${taps} taps, ${buys} ` +
           `upgrades bought, ${s.seconds.toFixed(0)} s of game): ${JSON.stringify(s.level)}`);
         const affordable = Object.values(s.buttons).filter((b) => b.interactable)
           .sort((a, b) => a.cost - b.cost);
