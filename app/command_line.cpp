@@ -108,7 +108,9 @@ std::string UsageText() {
            "  --data-dir DIR     keep saves and settings in DIR\n"
            "                     (default: $XDG_DATA_HOME/morvane or ~/.local/share/morvane)\n"
            "  --seed S           seed of the random generator (default 1)\n"
-           "  --trace            print the debug trace\n";
+           "  --trace            print the debug trace\n"
+           "  --development      play in Development whatever the build says: the development\n"
+           "                     overlay (frame time, WIN, LOSE, coins, WIPE) over the game\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -128,6 +130,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.headless = true;
         } else if (arg == "--trace") {
             line.trace = true;
+        } else if (arg == "--development") {
+            line.development = true;
         } else if (arg == "--frames") {
             if (const std::string* v = value("a number of frames")) {
                 int frames = 0;

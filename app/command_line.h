@@ -36,6 +36,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::uint64_t seed = 1;
     bool trace = false;
+    // Development whatever the authored mode: the development overlay shows (a replay takes
+    // its recording's).
+    bool development = false;
     // Write every input of the run to this file, or play back the one recorded in it.
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;

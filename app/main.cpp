@@ -16,6 +16,7 @@
 #include "app/tap_script.h"
 #include "content/development/development_scenes.h"
 #include "content/scenes.h"
+#include "foundation/game_management/application_mode.h"
 #include "foundation/saves/main_user_data_saver.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/debug.h"
@@ -45,6 +46,9 @@ engine::EngineOptions OptionsOf(const app::CommandLine& line) {
 
 // Opens the first scene (or the one asked for) once the engine's screen has its size.
 void StartGame(engine::Engine& game, const app::CommandLine& line, app::SessionRecording& session) {
+    if (line.development) {
+        Core::RequestDevelopmentMode(game);
+    }
     session.Attach(game);
     // The save folder exists before anything reads or writes a record.
     Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();

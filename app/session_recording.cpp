@@ -42,6 +42,7 @@ SessionRecording::SessionRecording(CommandLine& line) : _recordTo(line.record) {
         _replay = ReadRecording(*line.replay);
         line.seed = _replay->seed;
         line.scene = _replay->scene;
+        line.development = _replay->development;
         line.tapsPerSecond.reset();
         // A picture of the replay is drawn at the recorded screen's size.
         if (line.screenshot && !line.screenSize && !_replay->screens.empty()) {

@@ -11,7 +11,14 @@
 #include "economy/morvane_data.h"
 #include "economy/upgrade_button.h"
 #include "foundation/scene_management/scene_loader.h"
+#include "levelflow/goal/level_coin_goal.h"
+#include "levelflow/states/end_states.h"
+#include "levelflow/states/game_state_manager.h"
+#include "levelflow/states/playing_states.h"
+#include "levelflow/states/start_states.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "store/room_locked_ui.h"
 #include "store/store_button.h"
@@ -19,6 +26,7 @@
 #include "store/store_room_manager.h"
 #include "store/store_upgrade_manager.h"
 #include "store/world_store_item.h"
+#include "ui/generic_text.h"
 
 namespace app {
 
@@ -112,6 +120,55 @@ nlohmann::json FirstRect(engine::Engine& game) {
     return found.empty() ? nlohmann::json(nullptr) : RectOf(*found.front());
 }
 
+// What the level's state host is doing: "start", "playing", "won" or "lost" ("vip..." for a VIP
+// level), or "" when no level is loaded.
+std::string LevelStateName() {
+    using namespace Morvane::GameProcessManagement;
+    if (GameStateManager::IsNull()) {
+        return "";
+    }
+    const auto* state = GameStateManager::Instance()->CurrentBehaviour();
+    const char* vip = dynamic_cast<const VipLevelGameStartState*>(state) ? "vipStart"
+                      : dynamic_cast<const VipLevelPlayingState*>(state) ? "vipPlaying"
+                      : dynamic_cast<const VipLevelWinState*>(state)     ? "vipWon"
+                      : dynamic_cast<const VipLoseState*>(state)         ? "vipLost"
+                                                                         : nullptr;
+    if (vip) {
+        return vip;
+    }
+    return dynamic_cast<const GameStartState*>(state)     ? "start"
+           : dynamic_cast<const GamePlayingState*>(state) ? "playing"
+           : dynamic_cast<const GameWinState*>(state)     ? "won"
+           : dynamic_cast<const GameLoseState*>(state)    ? "lost"
+                                                          : "";
+}
+
+// The level's state, its goal as the bar shows it ("LEVEL n", the goal and what is earned), and
+// the level screens' buttons on screen by their objects' names (canvas pixels, as the upgrade
+// buttons), each with whether it answers a tap.
+nlohmann::json Level(engine::Engine& game) {
+    nlohmann::json level = {{"state", LevelStateName()}};
+    auto goals = game.FindObjectsOfType<Morvane::LevelGoal::LevelCoinGoal>();
+    if (!goals.empty()) {
+        const Morvane::LevelGoal::LevelCoinGoal& goal = *goals.front();
+        level["label"] = goal.levelText ? goal.levelText->GetContext() : "";
+        level["goal"] = goal.goal();
+        level["earned"] = goal.earned();
+    }
+    nlohmann::json buttons = nlohmann::json::object();
+    for (engine::Button* button : game.FindObjectsOfType<engine::Button>()) {
+        const std::string& name = button->gameObject()->name();
+        if (name == "TapToStartButton" || name == "ClaimX2Button" || name == "NoThanksButton" ||
+            name == "RateUsButton") {
+            nlohmann::json rect = RectOf(*button);
+            rect["interactable"] = button->interactable();
+            buttons[name] = rect;
+        }
+    }
+    level["buttons"] = buttons;
+    return level;
+}
+
 template <class TItem>
 std::string ModelOf(engine::Engine& game) {
     for (TItem* item : game.FindObjectsOfType<TItem>()) {
@@ -192,7 +249,8 @@ const char* morvane_state_json() {
         {"upgrades", app::Upgrades()},
         {"bars", app::Bars()},
         {"buttons", app::Buttons(*game)},
-        {"store", app::Store(*game)}};
+        {"store", app::Store(*game)},
+        {"level", app::Level(*game)}};
     app::AddMoney(state);
     app::AddScenes(state);
     text = state.dump();

@@ -1,6 +1,7 @@
 #pragma once
 // What the page may read about the running game, for its browser test: money, upgrade counts,
-// the bars in their slots and where the upgrade buttons are on the canvas. Read-only: the page
+// the bars in their slots, where the upgrade buttons are on the canvas, the store, and the
+// level's state, label and screen buttons. Read-only: the page
 // calls it through window.morvane.state() (web/index.html) and gets JSON.
 
 #include <emscripten/emscripten.h>

@@ -1,10 +1,14 @@
 #include "economy/coin_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "economy/money_math.h"
 #include "foundation/events/coin_events.h"
 #include "foundation/saves/records/coin_save_data.h"
+#include "foundation/saves/records/pending_reward_save_data.h"
+#include "foundation/saves/save_group.h"
 #include "foundation/saves/saved_ranges.h"
 #include "foundation/saves/user_data_controller.h"
 #include "platform/debug.h"
@@ -16,6 +20,7 @@ using namespace Core::Events;
 void VN_Coinsystem_CoinManager::SetUpInstance() {
     _totalCoins = ReadCoins();
     coinsInCache = 0;
+    BankKeptReward();
     dontDestroyOnLoad = true;
     SubscribeEvents();
 }
@@ -76,7 +81,34 @@ bool VN_Coinsystem_CoinManager::HasCoins(std::int32_t amount) const {
 void VN_Coinsystem_CoinManager::SaveCoins() {
     _totalCoins = Money::Clamp(Balance());
     coinsInCache = 0;
+    if (!_rewardKept) {
+        WriteCoins(_totalCoins);
+        return;
+    }
+    // The bank and the emptied reward land together: a kill between them would pay it twice.
+    SaveGroup together;
     WriteCoins(_totalCoins);
+    VN_DataControl_UserDataController::SaveData(VN_Coinsystem_PendingRewardSaveData{}, "");
+    _rewardKept = false;
+}
+
+void VN_Coinsystem_CoinManager::KeepPendingForRestart() {
+    VN_Coinsystem_PendingRewardSaveData record;
+    record.coinAmount = std::max(coinsInCache, 0);
+    VN_DataControl_UserDataController::SaveData(record, "");
+    _rewardKept = true;
+}
+
+void VN_Coinsystem_CoinManager::BankKeptReward() {
+    std::int32_t kept = ReadKeptReward();
+    if (kept == 0) {
+        return;
+    }
+    _rewardKept = true;
+    Debug::Log("COINS: [CoinManager] banked the " + std::to_string(kept) +
+               " coins of a reward the last run left unbanked");
+    coinsInCache = kept;
+    SaveCoins();
 }
 
 void VN_Coinsystem_CoinManager::RequestCoins(RequestCoinEventArgs& args) {
@@ -91,6 +123,13 @@ void VN_Coinsystem_CoinManager::WriteCoins(std::int32_t coinAmount) {
     VN_Coinsystem_CoinSaveData record;
     record.coinAmount = coinAmount;
     VN_DataControl_UserDataController::SaveData(record, "");
+}
+
+std::int32_t VN_Coinsystem_CoinManager::ReadKeptReward() {
+    std::int32_t kept =
+        VN_DataControl_UserDataController::ReadData<VN_Coinsystem_PendingRewardSaveData>("")
+            .coinAmount;
+    return ClampSaved(kept, kMoneyRange, "Core.VN_Coinsystem_PendingRewardSaveData.coinAmount");
 }
 
 std::int32_t VN_Coinsystem_CoinManager::ReadCoins() {

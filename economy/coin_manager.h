@@ -1,6 +1,7 @@
 #pragma once
 // The one owner of the player's money: banked coins (TotalCoins, the save record's) plus
-// pending ones (coinsInCache, in memory only), a sum held to the 32-bit range.
+// pending ones (coinsInCache, in memory only, unless kept for a restart), a sum held to the
+// 32-bit range.
 
 #include <cstdint>
 #include <string_view>
@@ -33,15 +34,23 @@ class VN_Coinsystem_CoinManager : public VN_Patterns_SingletonMono<VN_Coinsystem
     std::int64_t Balance() const;
     // Whether the money, banked and pending, reaches `amount`.
     bool HasCoins(std::int32_t amount) const;
-    // Moves the pending coins into the bank and writes the record.
+    // Moves the pending coins into the bank and writes the record (with the kept reward's
+    // record emptied, in one commit, when one was kept).
     void SaveCoins();
+    // Writes the pending coins to a record of their own (a won level's reward, saved with its
+    // progression step), so a kill before they are banked does not lose them: the next start
+    // banks them, unless SaveCoins has first. Paid once either way.
+    void KeepPendingForRestart();
     // Answers with the banked coins only.
     void RequestCoins(Events::RequestCoinEventArgs& args);
 
     static void WriteCoins(std::int32_t coinAmount);
     static std::int32_t ReadCoins();
+    // The kept reward's coins (0 when none), held to 0..the most money.
+    static std::int32_t ReadKeptReward();
 
-    // Reads the bank, survives scene loads and subscribes to the four coin events; the
+    // Reads the bank and banks a reward kept by a run that ended before it could, survives
+    // scene loads and subscribes to the four coin events; the
     // subscriptions end when the manager is disabled. Every add and every spend carried out
     // is followed by the counters update.
     void SetUpInstance() override;
@@ -54,7 +63,11 @@ class VN_Coinsystem_CoinManager : public VN_Patterns_SingletonMono<VN_Coinsystem
     void OnReduceCoinEvent(float coinsToReduce, bool save);
     void ChangePending(std::int64_t delta);
 
+    void BankKeptReward();
+
     std::int32_t _totalCoins = 0;
+    // A kept reward's record holds coins (so the next bank empties it).
+    bool _rewardKept = false;
 };
 
 }  // namespace Core

@@ -43,11 +43,17 @@ float VN_UISystem_UIElement::Show() {
         return 0;
     }
     showing = true;
+    bool reopenedAtOnce = _hiddenAtFrame == engine().clock().frameCount;
     CancelPendingDeactivation();
     gameObject()->SetActive(true);
     float longest = 0;
     for (Animation* animation : AnimationsOf(*gameObject())) {
         animation->KillHideAnimations();
+        if (reopenedAtOnce) {
+            // The exit was stopped before it began, so the animation still counts as shown and
+            // would turn back from where it stands: it starts over from its start values.
+            animation->set_IsShowing(false);
+        }
         animation->PlayActivateAnim();
         longest = std::max(longest, animation->duration + animation->activationDelay);
     }
@@ -73,6 +79,7 @@ float VN_UISystem_UIElement::Hide() {
         return 0;
     }
     showing = false;
+    _hiddenAtFrame = engine().clock().frameCount;
     float longest = 0;
     for (Animation* animation : AnimationsOf(*gameObject())) {
         animation->KillShowAnimations();

@@ -47,6 +47,9 @@ class VN_UISystem_UIElement : public VN_EventSystem_EventListener {
     void CancelPendingDeactivation();
 
     engine::Ref<engine::RectTransform> _rectTransform;
+    // The frame of the last Hide: a Show in that same frame finds nothing moved yet, and plays
+    // the whole entrance again (a screen closed and opened at once, as for a second unlock).
+    int _hiddenAtFrame = -1;
 };
 
 }  // namespace Core::UISystem

@@ -1,5 +1,6 @@
 #include "app/replay/input_recorder.h"
 
+#include "foundation/game_management/application_mode.h"
 #include "platform/engine.h"
 #include "platform/input/pointer_input.h"
 
@@ -20,6 +21,8 @@ InputRecorder::InputRecorder(engine::Engine& engine, std::uint64_t seed, std::st
     : _engine(engine) {
     _recording.seed = seed;
     _recording.scene = std::move(scene);
+    // Asked for before the recording starts (the game's start and the web page's both do).
+    _recording.development = Core::DevelopmentModeRequested(engine);
     _recording.files = SavedFiles(engine.persistentDataPath());
     // The pointer refreshes at the input stage; the tweens stage comes after it in every frame.
     engine.Subsystem<engine::PointerInput>();

@@ -52,6 +52,7 @@ void ReadHeader(const nlohmann::json& header, InputRecording& recording) {
     }
     recording.seed = header.at("seed").get<std::uint64_t>();
     recording.scene = header.value("scene", "");
+    recording.development = header.value("development", false);
     recording.quitAtEnd = header.value("quitAtEnd", true);
     const nlohmann::json& files = header.contains("files") ? header["files"] : nlohmann::json();
     if (!files.is_null() && !files.is_object()) {
@@ -101,13 +102,11 @@ std::string InputRecording::Serialise() const {
     for (const auto& [path, bytes] : files) {
         encoded[path] = EncodeBase64(bytes);
     }
-    std::string text = nlohmann::json{{"morvane-recording", kFormat},
-                                      {"seed", seed},
-                                      {"scene", scene},
-                                      {"quitAtEnd", quitAtEnd},
-                                      {"files", encoded}}
-                           .dump() +
-                       "\n";
+    std::string text =
+        nlohmann::json{{"morvane-recording", kFormat}, {"seed", seed},           {"scene", scene},
+                       {"development", development},   {"quitAtEnd", quitAtEnd}, {"files", encoded}}
+            .dump() +
+        "\n";
     std::vector<Line> lines;
     for (const StepChange& s : steps) {
         lines.push_back({s.frame, {{"f", s.frame}, {"dt", s.seconds}}});

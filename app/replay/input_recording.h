@@ -5,7 +5,7 @@
 // to the same state, so a player's report replays on a desktop.
 //
 // The file is JSON lines: a header object, then one object per change, in frame order:
-//   {"morvane-recording":1,"seed":1,"scene":"","quitAtEnd":true,
+//   {"morvane-recording":1,"seed":1,"scene":"","development":false,"quitAtEnd":true,
 //    "files":{"data/X.save":"<base64>"}}
 //   {"f":12,"dt":0.016667}                     the step from frame 12 on
 //   {"f":12,"screen":[1080,1920]}              the screen's size from frame 12 on
@@ -39,6 +39,8 @@ struct InputRecording {
 
     std::uint64_t seed = 1;
     std::string scene;  // empty: the game's first scene
+    // The session was started in Development (the overlay's buttons were there to press).
+    bool development = false;
     // Path under the save folder (with '/') to the file's bytes.
     std::map<std::string, std::string> files;
     std::vector<PointerChange> pointer;

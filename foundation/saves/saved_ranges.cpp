@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/saves/records/coin_save_data.h"
+#include "foundation/saves/records/pending_reward_save_data.h"
 #include "foundation/saves/records/upgradable_save_data.h"
 #include "platform/log.h"
 
@@ -39,6 +40,9 @@ std::vector<std::string> OutOfRange(const VN_SavingSystem_SaveData& record,
     std::vector<std::string> out;
     if (auto* coins = dynamic_cast<const VN_Coinsystem_CoinSaveData*>(&record)) {
         Check(out, "coinAmount", coins->coinAmount, kMoneyRange);
+    }
+    if (auto* reward = dynamic_cast<const VN_Coinsystem_PendingRewardSaveData*>(&record)) {
+        Check(out, "coinAmount", reward->coinAmount, kMoneyRange);
     }
     if (auto* upgrade = dynamic_cast<const Game::Morvane::Upgrades::UpgradableSaveData*>(&record)) {
         auto max = limits.upgradeCountMax.find(extraId);

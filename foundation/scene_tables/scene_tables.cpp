@@ -72,6 +72,15 @@ void ReadAsset(const engine::AssetReader& reader, VN_SceneManagement_CoreScenesD
     if (out.coreProgressions.empty()) {
         reader.Fail("coreProgressions", "a core table needs at least one level");
     }
+    out.coinGoalGrowthAfterTable.reset();
+    if (reader.Has("coinGoalGrowthAfterTable")) {
+        double growth = reader.Double("coinGoalGrowthAfterTable");
+        if (!(growth >= 1)) {
+            reader.Fail("coinGoalGrowthAfterTable",
+                        "goals past the table grow by a factor of 1 or more");
+        }
+        out.coinGoalGrowthAfterTable = growth;
+    }
 }
 
 }  // namespace Core

@@ -7,6 +7,7 @@
 // In the assets a scene reference is the scene's name as a string.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ class VN_SceneManagement_CoreScenesData {
     std::vector<VN_SceneManagement_SceneSerializationData> uiScenes;
     // Never empty once read.
     std::vector<VN_SceneManagement_CoreProgressionData> coreProgressions;
+    // Past the table's last level each further level's coin goal is the one before times this
+    // (authored as "coinGoalGrowthAfterTable", at least 1); absent, the goals wrap with the
+    // levels.
+    std::optional<double> coinGoalGrowthAfterTable;
 };
 
 // Ties a core scene to its own table; tables are shared with the funnel that names them.
@@ -111,6 +116,9 @@ class VN_SceneManagement_CoreScenesDataContainer {
     }
     const std::vector<VN_SceneManagement_CoreProgressionData>& coreProgressions() const {
         return _data->coreProgressions;
+    }
+    std::optional<double> coinGoalGrowthAfterTable() const {
+        return _data->coinGoalGrowthAfterTable;
     }
 
   private:

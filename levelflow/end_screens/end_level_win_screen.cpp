@@ -121,6 +121,13 @@ void VN_UI_EndLevelWinScreen::OnClickNoThanks() {
     }
 }
 
+void VN_UI_EndLevelWinScreen::OnClick3X() {
+    SetInteractable(continueButton, false);
+    NumberOfCoinsToAdd *= 3;
+    ShowNumber(NumberOfCoinsLabel, NumberOfCoinsToAdd);
+    OnClickNoThanks();
+}
+
 void VN_UI_EndLevelWinScreen::FlyingCoinsCode(std::function<void()> action) {
     CoinFlight flight;
     flight.coins = Coins.get();

@@ -55,6 +55,10 @@ class VN_UI_EndLevelWinScreen : public ::Core::UISystem::VN_UISystem_UIElement,
     void OnClick2X();
     void Get2XGold();
     void OnClickNoThanks();
+    // A triple reward the game does not offer yet (no button calls it): the reward shown is
+    // three times the level's coins and the screen goes on as a decline, paying only the coins
+    // the coin manager holds.
+    void OnClick3X();
     void FlyingCoinsCode(std::function<void()> action);
     void OnClickReload();
 

@@ -1,5 +1,10 @@
 #include "levelflow/goal/level_goal_lookup.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "foundation/data_control/game_data_controller.h"
 #include "foundation/progression/core_names.h"
 #include "foundation/progression/progression_helper.h"
@@ -28,9 +33,19 @@ int CurrentLevelCoinGoal() {
     const int progression =
         vip ? VN_ProgressionSystem_ProgressionHelper::VipCoreProgressionOnLevelStart()
             : VN_ProgressionSystem_ProgressionManager::GetProgressionForCore(core, 0);
-    return ::Core::VN_Utility_CollectionHelper::GetModularItem(table->coreProgressions(),
-                                                               progression)
-        .coinGoal;
+    return CoinGoalAt(*table, progression);
+}
+
+int CoinGoalAt(const ::Core::VN_SceneManagement_CoreScenesDataContainer& table, int progression) {
+    const auto& levels = table.coreProgressions();
+    const int count = static_cast<int>(levels.size());
+    std::optional<double> growth = table.coinGoalGrowthAfterTable();
+    if (progression < count || !growth) {
+        return ::Core::VN_Utility_CollectionHelper::GetModularItem(levels, progression).coinGoal;
+    }
+    const double goal =
+        levels.back().coinGoal * std::pow(*growth, static_cast<double>(progression - count + 1));
+    return static_cast<int>(std::min(std::round(goal), double{std::numeric_limits<int>::max()}));
 }
 
 std::string CurrentLevelLabel() {

@@ -1,5 +1,6 @@
 #include "levelflow/states/end_states.h"
 
+#include "economy/coin_manager.h"
 #include "foundation/events/coin_events.h"
 #include "foundation/events/progression_events.h"
 #include "foundation/events/ui_events.h"
@@ -14,6 +15,9 @@ using ::Core::UISystem::ScreenCode;
 
 void GameWinState::OnEnter() {
     ::Core::Events::VN_Events_Coin_AddCoinEvent::Send(kWinCoins, false);
+    // Unbanked until the win screen's choice, but kept with the progression step below (the
+    // host saves the win as one group): a game killed on the win screen pays it at its start.
+    ::Core::VN_Coinsystem_CoinManager::Instance()->KeepPendingForRestart();
     ::BaseProject::UI::EndScreensManagement::VN_UI_EndLevelScreenController::SetGameEndStarNumber(
         100);
     VN_Events_UI_SetScreenEvent::Send(ScreenCode::LevelEndWin);

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <string>
 
 #include "app/replay/input_recording.h"
 #include "app/run_binary.h"
@@ -57,6 +59,23 @@ TEST(Replay, ASessionOfMinutesReplaysToTheSameSaves) {
                            Quoted(folder.path() / "played"));
     EXPECT_EQ(over.status, 1);
     EXPECT_NE(over.output.find("empty or new save folder"), std::string::npos) << over.output;
+}
+
+// The development overlay's buttons are there only in Development: a recording keeps whether
+// the run asked for it, and its replay asks again.
+TEST(Replay, ARecordingKeepsWhetherTheRunWasInDevelopment) {
+    test_support::TempFolder folder;
+    for (bool development : {false, true}) {
+        std::filesystem::path recording = folder.path() / (development ? "dev.rec" : "rel.rec");
+        auto run =
+            RunMorvane(std::string("--headless --frames 20 ") +
+                       (development ? "--development " : "") + "--data-dir " +
+                       Quoted(folder.path() / recording.stem()) + " --record " + Quoted(recording));
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream in(recording);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(app::InputRecording::Parse(text).development, development);
+    }
 }
 
 TEST(Replay, RefusesRecordingsItCannotTrust) {

@@ -27,7 +27,8 @@ class WidgetGalleryScreenshot : public ::testing::Test {
     static void SetUpTestSuite() {
         folder = test_support::FolderForShots();
         if (folder) {
-            shot = test_support::TakeShot(folder->path(), "--scene WidgetGallery --frames 110");
+            shot = test_support::TakeShot(folder->path(),
+                                          "--scene WidgetGallery --development --frames 110");
         }
     }
     static void TearDownTestSuite() { folder.reset(); }

@@ -1,10 +1,15 @@
 // The control that ends a level: what it counts, what it shows and when it asks for the win.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
+
 #include "economy/coin_collect_ui.h"
 #include "foundation/events/coin_events.h"
+#include "foundation/scene_tables/scene_tables.h"
 #include "level_states_fixture.h"
 #include "levelflow/goal/level_coin_goal.h"
+#include "levelflow/goal/level_goal_lookup.h"
 #include "levelflow/states/end_states.h"
 #include "levelflow/states/playing_states.h"
 #include "platform/ui/rect_transform.h"
@@ -66,9 +71,11 @@ TEST_F(LevelCoinGoalTest, TheGoalAndLabelComeFromTheLevelsEntry) {
         int goal;
         std::string label;
     };
-    // MainFunnel's forty levels ask 710, 6500, 16000, ...; the forty-first wraps to the first.
+    // MainFunnel's forty levels ask 710, 6500, 16000, ... 12 000 000; each level after them
+    // asks 5 percent more than the one before.
     for (const Case& c : {Case{0, 0, 710, "LEVEL 1"}, Case{2, 2, 16000, "LEVEL 3"},
-                          Case{40, 40, 710, "LEVEL 41"}}) {
+                          Case{39, 39, 12000000, "LEVEL 40"}, Case{40, 40, 12600000, "LEVEL 41"},
+                          Case{41, 41, 13230000, "LEVEL 42"}}) {
         Core::VN_ProgressionSystem_ProgressionManager::SaveProgressionForCore("Core1",
                                                                               c.core1Progression);
         Progression().SetMainProgression(c.mainProgression);
@@ -76,6 +83,28 @@ TEST_F(LevelCoinGoalTest, TheGoalAndLabelComeFromTheLevelsEntry) {
         EXPECT_EQ(goal->goal(), c.goal) << c.label;
         EXPECT_EQ(goal->levelText->GetContext(), c.label);
         UnloadLevel();
+    }
+}
+
+TEST(CoinGoalAtTest, PastTheTableGoalsGrowWhenAuthoredAndWrapOtherwise) {
+    auto table = std::make_shared<Core::VN_SceneManagement_CoreScenesData>();
+    for (int goal : {100, 300}) {
+        table->coreProgressions.push_back({{"Level"}, goal});
+    }
+    Core::VN_SceneManagement_CoreScenesDataContainer wrapping(table);
+    EXPECT_EQ(Morvane::LevelGoal::CoinGoalAt(wrapping, 2), 100);
+    EXPECT_EQ(Morvane::LevelGoal::CoinGoalAt(wrapping, 3), 300);
+
+    table->coinGoalGrowthAfterTable = 1.5;
+    Core::VN_SceneManagement_CoreScenesDataContainer growing(table);
+    struct Case {
+        int progression, goal;
+    };
+    for (Case c : {Case{-1, 300}, Case{0, 100}, Case{1, 300}, Case{2, 450}, Case{3, 675},
+                   Case{4, 1013}, Case{80, std::numeric_limits<int>::max()},
+                   Case{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}}) {
+        EXPECT_EQ(Morvane::LevelGoal::CoinGoalAt(growing, c.progression), c.goal)
+            << "at " << c.progression;
     }
 }
 

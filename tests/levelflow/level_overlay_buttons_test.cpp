@@ -1,7 +1,8 @@
 // The development overlay's win and lose buttons reach the level's host, as any authored
-// control does.
+// control does; a player's game (Release, the authored mode) has no overlay.
 #include <gtest/gtest.h>
 
+#include "foundation/game_management/application_mode.h"
 #include "levelflow/states/end_states.h"
 #include "levelflow/states/game_state_manager.h"
 #include "levelflow/states/start_states.h"
@@ -15,7 +16,15 @@ using namespace Morvane::GameProcessManagement;
 
 class LevelOverlayButtonsTest : public levelflow_test::LoadedGameFixture {};
 
+TEST_F(LevelOverlayButtonsTest, APlayersGameHasNoOverlay) {
+    Open();
+    EXPECT_EQ(game->FindObjectOfType<Core::UISystem::DevelopmentOverlay>(), nullptr);
+    EXPECT_NE(game->FindObjectOfType<Core::UISystem::DevelopmentOverlay>(true), nullptr)
+        << "built, and switched off";
+}
+
 TEST_F(LevelOverlayButtonsTest, LosesOrWinsOnlyTheLevelBeingPlayed) {
+    Core::RequestDevelopmentMode(*game);
     Open();
     auto* overlay = game->FindObjectOfType<Core::UISystem::DevelopmentOverlay>();
     ASSERT_NE(overlay, nullptr);

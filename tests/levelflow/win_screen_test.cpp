@@ -5,8 +5,11 @@
 
 #include "level_screens_fixture.h"
 #include "levelflow/end_screens/end_level_screen_controller.h"
+#include "levelflow/end_screens/end_level_win_screen.h"
 #include "platform/render/animator.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "sdk/analytics/analytics_manager.h"
 
 namespace {
 
@@ -59,6 +62,41 @@ INSTANTIATE_TEST_SUITE_P(Choices, WinChoiceTest,
                          ::testing::Values(Choice{"ClaimX2Button", 0, 240},
                                            Choice{"NoThanksButton", 1, 140}),
                          [](const auto& info) { return std::string(info.param.button); });
+
+// Nothing offers the triple reward: it shows three times the coins and goes on as a decline,
+// interstitial and all, paying only the level's coins.
+TEST_F(WinScreenTest, TheTripleRewardShowsThreeTimesTheCoinsAndPaysAsADecline) {
+    OpenWin();
+    auto* controller = Find("LevelEndWinScreen")->GetComponent<VN_UI_EndLevelScreenController>();
+    controller->endLevelWinScreen->OnClick3X();
+    EXPECT_EQ(Text("RewardAmount"), "300");
+    EXPECT_FALSE(controller->endLevelWinScreen->continueButton->interactable());
+    EXPECT_FALSE(controller->endLevelWinScreen->noThanksButton->interactable());
+    Seconds(3);
+    EXPECT_EQ(requests->interstitials, 1);
+    EXPECT_EQ(Core::VN_Coinsystem_CoinManager::ReadCoins(), 140);
+    EXPECT_EQ(requests->nextLevel, 1);
+}
+
+// The rating is asked for after the levels listed (by the number of the level after the one
+// won): its button shows under the card, goes at its first tap, and the level ends as ever.
+TEST_F(WinScreenTest, TheRateUsButtonShowsWhenTheLevelAsksForARatingAndGoesWhenTapped) {
+    OpenWin();
+    EXPECT_FALSE(Active("RateUsButton")) << "level 2 is not the one after the first";
+    Tap("NoThanksButton");
+    Seconds(3);
+
+    BaseProject::SDK::VN_Analytics_Manager::Instance()->levelsOfRateUs = {1};
+    ui->SetScreen(ScreenCode::GamePlay);
+    OpenWin();
+    ASSERT_TRUE(Active("RateUsButton"));
+    Tap("RateUsButton");
+    EXPECT_EQ(Find("RateUsButton"), nullptr);
+    EXPECT_TRUE(Active("NoThanksButton"));
+    Tap("NoThanksButton");
+    Seconds(3);
+    EXPECT_EQ(requests->nextLevel, 2);
+}
 
 TEST_F(WinScreenTest, AScreenOpenedAgainAsksForTheNextLevelOnce) {
     OpenWin();

@@ -3,6 +3,7 @@
 #include "foundation/saves/records/analytics_data.h"
 #include "foundation/saves/records/coin_save_data.h"
 #include "foundation/saves/records/notifications_data.h"
+#include "foundation/saves/records/pending_reward_save_data.h"
 #include "foundation/saves/records/played_vip_levels_data.h"
 #include "foundation/saves/records/progression_save_data.h"
 #include "foundation/saves/records/settings_save_data.h"
@@ -20,6 +21,7 @@ using BaseProject::StoreSystem::RoomUnlockData;
 using BaseProject::StoreSystem::VN_StoreSystem_UpgradeSaveData;
 using BaseProject::VipLevels::VN_VipLevels_PlayedVipLevelsData;
 using Core::VN_Coinsystem_CoinSaveData;
+using Core::VN_Coinsystem_PendingRewardSaveData;
 using Core::VN_ProgressionSystem_CoreProgressionsSaveData;
 using Core::VN_ProgressionSystem_MainProgressionSaveData;
 using Core::VN_SavingSystem_SaveData;
@@ -47,6 +49,9 @@ std::vector<RecordCase> BuildCases() {
     return {
         Defaults<VN_Coinsystem_CoinSaveData>("coin-defaults"),
         Filled<VN_Coinsystem_CoinSaveData>("coin", [](auto& r) { r.coinAmount = 2147483647; }),
+        Defaults<VN_Coinsystem_PendingRewardSaveData>("pending-reward-defaults"),
+        Filled<VN_Coinsystem_PendingRewardSaveData>("pending-reward",
+                                                    [](auto& r) { r.coinAmount = 200; }),
         Defaults<VN_ProgressionSystem_MainProgressionSaveData>("main-progression-defaults"),
         Filled<VN_ProgressionSystem_MainProgressionSaveData>(
             "main-progression", [](auto& r) { r.mainProgression = -5; }),
@@ -137,6 +142,7 @@ const std::vector<RecordCase>& AllRecordCases() {
 
 bool SameRecord(const VN_SavingSystem_SaveData& a, const VN_SavingSystem_SaveData& b) {
     return SameAs<VN_Coinsystem_CoinSaveData>(a, b) ||
+           SameAs<VN_Coinsystem_PendingRewardSaveData>(a, b) ||
            SameAs<VN_ProgressionSystem_MainProgressionSaveData>(a, b) ||
            SameAs<VN_ProgressionSystem_CoreProgressionsSaveData>(a, b) ||
            SameAs<VN_SavingSystem_SettingsSaveData>(a, b) || SameAs<UpgradableSaveData>(a, b) ||

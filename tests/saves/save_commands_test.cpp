@@ -78,7 +78,7 @@ TEST_F(SaveCommands, CheckReportsOkMissingAndDamagedFiles) {
         << healthy.output;
     EXPECT_NE(healthy.output.find("missing  Game.Morvane.Upgrades.UpgradableSaveDataMerge.save\n"),
               std::string::npos);
-    EXPECT_NE(healthy.output.find("3 ok, 12 missing, 0 damaged"), std::string::npos)
+    EXPECT_NE(healthy.output.find("3 ok, 13 missing, 0 damaged"), std::string::npos)
         << healthy.output;
 
     Damage("BaseProject.StoreSystem.RoomUnlockData.save");

@@ -228,6 +228,26 @@ TEST_F(ElementAnimationTest, AShowDuringAHideTurnsBackFromWhereTheHideGot) {
     }
 }
 
+TEST_F(ElementAnimationTest, HiddenAndShownInOneFrameAnElementPlaysItsWholeEntranceAgain) {
+    for (const Kind& kind : Kinds()) {
+        VN_UISystem_UIElement* element = HiddenElementWith(kind);
+        GameObject& object = *element->gameObject();
+        element->Show();
+        Seconds(0.5f);
+        element->Hide();
+        EXPECT_FLOAT_EQ(element->Show(), 0.5f) << kind.name;
+        ExpectNear(kind.read(object), kind.hidden, kind.name + " from its start values");
+        Seconds(0.25f);
+        ExpectNear(kind.read(object), Halfway(kind.hidden, kind.shown, EaseOf(kind)),
+                   kind.name + " halfway in");
+        Seconds(0.25f);
+        ExpectNear(kind.read(object), kind.shown, kind.name + " shown");
+        EXPECT_TRUE(animation->IsShowing()) << kind.name;
+        Seconds(1);
+        EXPECT_TRUE(object.activeSelf()) << kind.name << ": the switch-off was cancelled";
+    }
+}
+
 TEST_F(ElementAnimationTest, AHideDuringAShowLeavesFromWhereTheShowGot) {
     for (const Kind& kind : Kinds()) {
         VN_UISystem_UIElement* element = HiddenElementWith(kind);

@@ -2,7 +2,8 @@
 // playwright-core) loads the page as a phone would, and the test plays through real touch and
 // mouse events: taps on the table raise the money, a tap on an upgrade's button buys it, a reload
 // brings back the money and the upgrade level from IndexedDB, a lost WebGL context is rebuilt,
-// and damaged saves are set aside.
+// and damaged saves are set aside. A new player plays the first level through its win screen to
+// the next level's start screen.
 // It only reads the game through the page's read-only hook, window.morvane.state(). The page is
 // an installable app: its manifest and icons are checked, the recording of the visit downloads,
 // and a second visit with the network cut starts from the service worker's cache and plays.
@@ -529,6 +530,61 @@ async function main() {
       await other.close();
       apart.server.close();
       rmSync(copy, { recursive: true, force: true });
+    }
+  });
+
+  // The main page has had its turn; its frames would only slow this visit down.
+  await page.close();
+  await check('a new player plays the first level through to the next with touches', async () => {
+    // A phone of pixel ratio 1 in a context of its own (a fresh profile): swiftshader draws it
+    // fast enough that the finger's taps keep the knife sped up, as on a phone.
+    const phone = await browser.newContext({
+      viewport: { width: kPhone.width, height: kPhone.height }, isMobile: true, hasTouch: true,
+    });
+    try {
+      const visit = await phone.newPage();
+      await visit.goto(url);
+      s = await waitFor(visit, 'the first level\'s start screen',
+        (now) => now.core === 'Core1' && !now.loading && now.level.state === 'start', 30000);
+      expect(s.level.label === 'LEVEL 1', `a new player starts on ${JSON.stringify(s.level)}`);
+      const started = Date.now();
+      const table = await tablePoint(visit);
+      let taps = 0, buys = 0;
+      // A tap starts the level; then the finger keeps the knife fast with taps on the table and,
+      // as a player would, buys the cheapest upgrade the money allows.
+      while ((s = await state(visit)).level.state !== 'won') {
+        // About a minute on a quiet machine; the bound leaves room for a loaded one.
+        expect(Date.now() - started < 150000, `level 1 not won in 150 s (${taps} taps, ${buys} ` +
+          `upgrades bought, ${s.seconds.toFixed(0)} s of game): ${JSON.stringify(s.level)}`);
+        const affordable = Object.values(s.buttons).filter((b) => b.interactable)
+          .sort((a, b) => a.cost - b.cost);
+        if (s.level.state === 'playing' && affordable.length > 0) {
+          const at = centre(affordable[0].page);
+          await visit.touchscreen.tap(at.x, at.y);
+          ++buys;
+        } else {
+          await visit.touchscreen.tap(table.x, table.y);
+          ++taps;
+        }
+      }
+      const wonAfter = (Date.now() - started) / 1000;
+      s = await waitFor(visit, 'the win screen\'s buttons',
+        (now) => now.level.buttons.NoThanksButton?.interactable, 5000);
+      const money = s.money;
+      await visit.waitForTimeout(1500); // the stars and the reward come in
+      const shot = join(dirname(kSite), 'browser_test_win.png');
+      await visit.screenshot({ path: shot });
+      const tap = await pageCentre(visit, s, s.level.buttons.NoThanksButton);
+      await visit.touchscreen.tap(tap.x, tap.y);
+      const chosen = Date.now();
+      s = await waitFor(visit, 'level 2\'s start screen',
+        (now) => now.level.state === 'start' && now.level.label === 'LEVEL 2' && !now.loading, 20000);
+      expect(s.banked >= money, `banked ${s.banked} after the win screen, ${money} in hand on it`);
+      return `LEVEL 1 won in ${wonAfter.toFixed(1)} s (${taps} taps on the table, ${buys} ` +
+        `upgrades bought); "no thanks" banked the reward (${s.banked} banked) and LEVEL 2's ` +
+        `start screen came ${((Date.now() - chosen) / 1000).toFixed(1)} s later; the win screen: ${shot}`;
+    } finally {
+      await phone.close();
     }
   });
 

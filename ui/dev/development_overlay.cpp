@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "foundation/events/coin_events.h"
-#include "foundation/game_management/game_manager.h"
+#include "foundation/game_management/application_mode.h"
 #include "foundation/saves/main_user_data_saver.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
@@ -39,8 +39,7 @@ void Ask(const engine::CallbackList<>& operation, const char* what) {
 }  // namespace
 
 void DevelopmentOverlay::Awake() {
-    if (VN_GameManagement_GameManager::DevelopmentSettings().applicationMode !=
-        DevelopmentSetting::ApplicationMode::Development) {
+    if (CurrentApplicationMode(engine()) != DevelopmentSetting::ApplicationMode::Development) {
         gameObject()->SetActive(false);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The development overlay: the frame time and buttons to win or lose the level, add coins and
-// wipe the saves. It is there only when the development settings say Development; in a
-// Release build it switches itself off at once and costs nothing per frame.
+// wipe the saves. It is there only in Development (the authored mode, or asked for when the run
+// starts: `--development`, `#dev` on the web); in Release, a player's game, it switches itself
+// off at once and costs nothing per frame.
 
 #include <string>
 
@@ -30,7 +31,7 @@ class DevelopmentOverlay : public engine::Component {
     // Seconds between two writes of the frame time, so the text does not churn every frame.
     float refreshSeconds = 0.25f;
 
-    // Off for good unless the build is in Development.
+    // Off for good unless the run is in Development.
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

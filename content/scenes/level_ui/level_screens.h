@@ -15,6 +15,8 @@ namespace content::level_ui {
 inline constexpr const char* kTapToStartButton = "TapToStartButton";
 inline constexpr const char* kClaimX2Button = "ClaimX2Button";
 inline constexpr const char* kNoThanksButton = "NoThanksButton";
+// Under its holder "RateUs", which shows when the level asks for a rating.
+inline constexpr const char* kRateUsButton = "RateUsButton";
 inline constexpr const char* kRestartButton = "RestartButton";
 inline constexpr const char* kVipPlayButtonPrefix = "VipPlayButton_";
 inline constexpr const char* kVipSkipButton = "VipSkipButton";

@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "ui/widgets/particles_on_enable.h"
+#include "ui/widgets/rate_us_button.h"
 
 namespace content::level_ui {
 
@@ -84,6 +85,17 @@ void BuildButtons(kit::UiKit& ui, engine::RectTransform& card, const ScreenLayou
     win.noThanksButton = no.button;
 }
 
+// Just under the card, hidden: the controller shows its holder when the level asks for a rating.
+Core::UISystem::VN_UI_RateUsButton& BuildRateUs(kit::UiKit& ui, engine::RectTransform& card,
+                                                const ScreenLayout& layout) {
+    engine::RectTransform& holder = ui.Group(card, "RateUs", layout.Place("RateUs"));
+    kit::KitButton rate =
+        ui.Button(holder, kRateUsButton, "warm",
+                  {kit::Icon::StarFilled, {}, layout.Text("RateUs"), {}}, kit::Place::Fill());
+    holder.gameObject()->SetActive(false);
+    return *rate.rect->gameObject()->AddComponent<Core::UISystem::VN_UI_RateUsButton>();
+}
+
 }  // namespace
 
 VN_UI_EndLevelScreenController& BuildWinScreen(kit::UiKit& ui, engine::Transform& parent,
@@ -111,6 +123,7 @@ VN_UI_EndLevelScreenController& BuildWinScreen(kit::UiKit& ui, engine::Transform
     auto* controller = root.gameObject()->AddComponent<VN_UI_EndLevelScreenController>();
     controller->screenCode = Core::UISystem::ScreenCode::LevelEndWin;
     controller->endLevelWinScreen = win;
+    controller->rateUsButton = &BuildRateUs(ui, card, layout);
     return *controller;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/saves/records/analytics_data.h"
 #include "foundation/saves/records/coin_save_data.h"
 #include "foundation/saves/records/notifications_data.h"
+#include "foundation/saves/records/pending_reward_save_data.h"
 #include "foundation/saves/records/played_vip_levels_data.h"
 #include "foundation/saves/records/progression_save_data.h"
 #include "foundation/saves/records/settings_save_data.h"
@@ -26,6 +27,7 @@ SaveRecordKind Kind(std::vector<std::string_view> extraIds = {""}) {
 const std::vector<SaveRecordKind>& SaveRecordCatalogue() {
     static const std::vector<SaveRecordKind> catalogue = {
         Kind<VN_Coinsystem_CoinSaveData>(),
+        Kind<VN_Coinsystem_PendingRewardSaveData>(),
         Kind<VN_ProgressionSystem_MainProgressionSaveData>(),
         Kind<VN_ProgressionSystem_CoreProgressionsSaveData>(),
         Kind<SettingsSaveData::VN_SavingSystem_SettingsSaveData>(),

@@ -61,6 +61,7 @@ static class SavePeer
         Directory.CreateDirectory(outDir);
         Write(outDir, "coin-defaults", new Core.VN_Coinsystem_CoinSaveData());
         Write(outDir, "coin", new Core.VN_Coinsystem_CoinSaveData { coinAmount = -2147483648 });
+        Write(outDir, "pending-reward", new Core.VN_Coinsystem_PendingRewardSaveData { coinAmount = 300 });
         Write(outDir, "main-progression", new Core.VN_ProgressionSystem_MainProgressionSaveData { mainProgression = 41 });
 
         var cores = new Core.VN_ProgressionSystem_CoreProgressionsSaveData();

@@ -17,6 +17,12 @@ namespace Core
     }
 
     [Serializable]
+    public class VN_Coinsystem_PendingRewardSaveData : VN_SavingSystem_SaveData
+    {
+        public int coinAmount;
+    }
+
+    [Serializable]
     public class VN_ProgressionSystem_MainProgressionSaveData : VN_SavingSystem_SaveData
     {
         public int mainProgression;

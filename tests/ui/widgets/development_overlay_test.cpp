@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "economy/coin_manager.h"
+#include "foundation/game_management/application_mode.h"
 #include "platform/ui/text.h"
 #include "support/temp_folder.h"
 #include "ui/dev/development_overlay.h"
@@ -20,6 +21,7 @@ constexpr Vec2 kWin{140, 1800}, kLose{380, 1800}, kCoins{620, 1800}, kWipe{860, 
 class DevelopmentOverlayTest : public widget_test::WidgetFixture {
   protected:
     DevelopmentOverlay* MakeOverlay() {
+        Core::RequestDevelopmentMode(*game);
         engine::GameObject* object = MakeRect("Overlay", {540, 1800}, {1080, 200});
         object->SetActive(false);
         auto* overlay = object->AddComponent<DevelopmentOverlay>();
@@ -61,6 +63,17 @@ TEST_F(DevelopmentOverlayTest, AddsCoinsAndWipesTheSaves) {
     Tap(kWipe);
     Restart();
     EXPECT_EQ(Core::VN_Coinsystem_CoinManager::Instance()->TotalCoins(), before);
+}
+
+// The game's own settings are a player's: Release, unless the run asks for Development.
+TEST_F(DevelopmentOverlayTest, IsOffInThePlayersGameUntilDevelopmentIsAskedFor) {
+    engine::GameObject* object = game->CreateObject("Overlay");
+    object->AddComponent<DevelopmentOverlay>();
+    EXPECT_FALSE(object->activeSelf());
+    Core::RequestDevelopmentMode(*game);
+    engine::GameObject* asked = game->CreateObject("Overlay");
+    asked->AddComponent<DevelopmentOverlay>();
+    EXPECT_TRUE(asked->activeSelf());
 }
 
 TEST(DevelopmentOverlayRelease, IsOffInARelease) {
