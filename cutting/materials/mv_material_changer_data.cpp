@@ -58,7 +58,8 @@ void MVMaterialChangerDataSO::ChangeMaterial(
             continue;
         }
         if (renderer->sharedMaterials().size() == 2) {
-            renderer->set_sharedMaterials({pair.skinMaterial, pair.insideMaterial});
+            renderer->set_sharedMaterial(0, pair.skinMaterial);
+            renderer->set_sharedMaterial(1, pair.insideMaterial);
         } else {
             renderer->set_sharedMaterial(pair.insideMaterial);
         }

@@ -1,5 +1,7 @@
 #include "cutting/soap/mv_soap_pieces_parent_base.h"
 
+#include <algorithm>
+
 #include "cutting/morvane_game_manager.h"
 #include "cutting/soap/mv_pieces_price_data.h"
 #include "economy/decimal_money_controller.h"
@@ -66,8 +68,23 @@ void MVSoapPiecesParentBase::SetLayerMask(engine::GameObject& object, bool setCu
 }
 
 engine::Vec3 MVSoapPiecesParentBase::PopUpOffset(const engine::Rigidbody& body) const {
-    auto found = _cutSoapTweenDictionary.find(&body);
-    return found == _cutSoapTweenDictionary.end() ? engine::Vec3{} : found->second.offset;
+    for (std::size_t i = 0; i < soapPiecesRigidbodies.size() && i < _hasPopUp.size(); ++i) {
+        if (soapPiecesRigidbodies[i].get() == &body && _hasPopUp[i]) {
+            return _popUps[i].offset;
+        }
+    }
+    return {};
+}
+
+int MVSoapPiecesParentBase::PieceOf(const engine::Collider& col) const {
+    auto found = std::lower_bound(_pieceByCollider.begin(), _pieceByCollider.end(),
+                                  std::pair<const engine::Collider*, int>{&col, -1});
+    return found != _pieceByCollider.end() && found->first == &col ? found->second : -1;
+}
+
+bool MVSoapPiecesParentBase::IsUncut(const engine::Collider& col) const {
+    int piece = PieceOf(col);
+    return piece >= 0 && _uncut[static_cast<std::size_t>(piece)];
 }
 
 void MVSoapPiecesParentBase::OnEnable() {
@@ -97,57 +114,73 @@ void MVSoapPiecesParentBase::BuildUncutPieces() {
         Debug::LogError("Cut Soap Colliders and Rigidbodies are not the same count");
         return;
     }
-    _cutSoapRigidbodiesDictionary.clear();
-    for (std::size_t i = 0; i < soapPiecesColliders.size(); ++i) {
+    std::size_t count = soapPiecesColliders.size();
+    _pieceByCollider.clear();
+    for (std::size_t i = 0; i < count; ++i) {
         if (const engine::Collider* collider = soapPiecesColliders[i].get()) {
-            _cutSoapRigidbodiesDictionary.emplace(collider, soapPiecesRigidbodies[i]);
+            _pieceByCollider.emplace_back(collider, static_cast<int>(i));
         }
     }
-    soapPiecesCount = static_cast<std::int32_t>(_cutSoapRigidbodiesDictionary.size());
+    std::sort(_pieceByCollider.begin(), _pieceByCollider.end());
+    _uncut.assign(count, 0);
+    soapPiecesCount = 0;
+    // A collider listed twice is one piece, at its first place.
+    for (std::size_t k = 0; k < _pieceByCollider.size(); ++k) {
+        if (k == 0 || _pieceByCollider[k].first != _pieceByCollider[k - 1].first) {
+            _uncut[static_cast<std::size_t>(_pieceByCollider[k].second)] = 1;
+            ++soapPiecesCount;
+        }
+    }
+    if (_popUps.size() != count) {
+        _popUps.resize(count);
+        _hasPopUp.assign(count, 0);
+        _popUpCount = 0;
+    }
 }
 
 template <class Visit>
 void MVSoapPiecesParentBase::ForEachUncutPiece(Visit&& visit) {
-    for (const engine::Ref<engine::Collider>& collider : soapPiecesColliders) {
-        auto found = _cutSoapRigidbodiesDictionary.find(collider.get());
-        if (collider && found != _cutSoapRigidbodiesDictionary.end() && found->second) {
-            visit(*found->second);
+    for (std::size_t i = 0; i < soapPiecesColliders.size() && i < _uncut.size(); ++i) {
+        engine::Rigidbody* body = soapPiecesRigidbodies[i].get();
+        if (soapPiecesColliders[i] && _uncut[i] && body) {
+            visit(*body, i);
         }
     }
 }
 
 void MVSoapPiecesParentBase::PreparePopUps() {
-    if (_cutSoapTweenDictionary.size() == _cutSoapRigidbodiesDictionary.size()) {
-        for (auto& [body, move] : _cutSoapTweenDictionary) {
-            move.tween.Kill();
-        }
-        return;
-    }
-    for (auto& [body, move] : _cutSoapTweenDictionary) {
+    for (PopUpMove& move : _popUps) {
         move.tween.Kill();
     }
-    _cutSoapTweenDictionary.clear();
+    if (_popUpCount == soapPiecesCount) {
+        return;
+    }
+    std::fill(_hasPopUp.begin(), _hasPopUp.end(), 0);
+    _popUpCount = 0;
     engine::RandomGenerator& random = engine().random();
-    ForEachUncutPiece([&](engine::Rigidbody& body) {
+    ForEachUncutPiece([&](engine::Rigidbody&, std::size_t piece) {
         float rise = random.Range(kPopUpMinHeight, kPopUpMaxHeight);
         engine::Vec2 spread = random.InsideUnitCircle();
         engine::Vec3 offset = engine::Vec3::Up() * rise +
                               engine::Vec3{kPopUpSpread * spread.x, 0, kPopUpSpread * spread.y};
-        _cutSoapTweenDictionary[&body] = PopUpMove{offset, {}};
+        _popUps[piece].offset = offset;
+        _hasPopUp[piece] = 1;
+        ++_popUpCount;
     });
 }
 
 void MVSoapPiecesParentBase::CutPiece(engine::Collider& col) {
     if (canCut) {
-        auto found = _cutSoapRigidbodiesDictionary.find(&col);
-        if (found != _cutSoapRigidbodiesDictionary.end()) {
+        int found = PieceOf(col);
+        if (found >= 0 && _uncut[static_cast<std::size_t>(found)]) {
+            auto piece = static_cast<std::size_t>(found);
             Vibration::Instance()->PlayByTime(kCutVibrationSpacing, Vibration::TypeOfVib::Light);
-            if (engine::Rigidbody* body = found->second.get()) {
+            if (engine::Rigidbody* body = soapPiecesRigidbodies[piece].get()) {
                 PayPiece(*body);
-                PopUp(*body);
+                PopUp(piece);
             }
             ++cutSoapPiecesCount;
-            _cutSoapRigidbodiesDictionary.erase(found);
+            _uncut[piece] = 0;
             SetLayerMask(*col.gameObject(), false);
         }
     }
@@ -164,12 +197,12 @@ void MVSoapPiecesParentBase::PayPiece(engine::Rigidbody& body) {
     Core::Events::VN_Events_Coin_CoinCollectEvent::Send(position, coins);
 }
 
-void MVSoapPiecesParentBase::PopUp(engine::Rigidbody& body) {
-    auto found = _cutSoapTweenDictionary.find(&body);
-    if (found == _cutSoapTweenDictionary.end()) {
+void MVSoapPiecesParentBase::PopUp(std::size_t piece) {
+    if (piece >= _hasPopUp.size() || !_hasPopUp[piece]) {
         return;
     }
-    PopUpMove& move = found->second;
+    engine::Rigidbody& body = *soapPiecesRigidbodies[piece];
+    PopUpMove& move = _popUps[piece];
     move.tween.Kill();
     move.tween =
         engine::TweenLocalPosition(*body.transform(), move.offset, kPopUpDuration).SetRelative();
@@ -177,7 +210,7 @@ void MVSoapPiecesParentBase::PopUp(engine::Rigidbody& body) {
 
 void MVSoapPiecesParentBase::FinishSlice() {
     cleaned = true;
-    ForEachUncutPiece([](engine::Rigidbody& body) { body.set_isKinematic(false); });
+    ForEachUncutPiece([](engine::Rigidbody& body, std::size_t) { body.set_isKinematic(false); });
     engine::Ref<engine::GameObject> slice(gameObject());
     _disableTween = engine()
                         .Subsystem<engine::TweenManager>()

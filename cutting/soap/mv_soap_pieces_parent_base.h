@@ -5,7 +5,7 @@
 // layer. When all but two pieces are cut the rest fall, the slice says it is done, and it
 // switches itself off nine seconds (real time) later.
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/callback_list.h"
@@ -51,9 +51,7 @@ class MVSoapPiecesParentBase : public engine::Component {
 
     std::int32_t soapLevel() const { return _soapLevel; }
     float pricePerPiece() const { return _pricePerPiece; }
-    bool IsUncut(const engine::Collider& col) const {
-        return _cutSoapRigidbodiesDictionary.count(&col) != 0;
-    }
+    bool IsUncut(const engine::Collider& col) const;
     // The prepared pop-up offset of a piece (zero when none is prepared).
     engine::Vec3 PopUpOffset(const engine::Rigidbody& body) const;
     const engine::Tween& disableTween() const { return _disableTween; }
@@ -75,8 +73,10 @@ class MVSoapPiecesParentBase : public engine::Component {
     void CollectPieces();
     void BuildUncutPieces();
     void PreparePopUps();
+    // The place of `col` in the piece lists, or -1 when it is no piece of this slice.
+    int PieceOf(const engine::Collider& col) const;
     void PayPiece(engine::Rigidbody& body);
-    void PopUp(engine::Rigidbody& body);
+    void PopUp(std::size_t piece);
     void FinishSlice();
     // The pieces not cut yet, in the slice's own order of pieces (the order they were filed
     // in): what is done to each (random pop-ups, waking) must not depend on where the
@@ -84,9 +84,15 @@ class MVSoapPiecesParentBase : public engine::Component {
     template <class Visit>
     void ForEachUncutPiece(Visit&& visit);
 
-    std::unordered_map<const engine::Collider*, engine::Ref<engine::Rigidbody>>
-        _cutSoapRigidbodiesDictionary;
-    std::unordered_map<const engine::Rigidbody*, PopUpMove> _cutSoapTweenDictionary;
+    // Per piece, by its place in the lists. A slice is switched on again and again from the
+    // pool, by the hundred at full speed: these keep their room, so switching on allocates
+    // nothing.
+    std::vector<std::uint8_t> _uncut;
+    std::vector<PopUpMove> _popUps;
+    std::vector<std::uint8_t> _hasPopUp;
+    int _popUpCount = 0;
+    // (collider, place) sorted by collider, for the knife's look-ups.
+    std::vector<std::pair<const engine::Collider*, int>> _pieceByCollider;
     engine::Tween _disableTween;
     Game::Morvane::IncomeUpgradeData* _incomeData = nullptr;
     const Game::Morvane::Soap::PiecesParent::MVPiecesPriceData* _piecesPriceData = nullptr;

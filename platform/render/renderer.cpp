@@ -24,6 +24,15 @@ void Renderer::set_sharedMaterial(std::shared_ptr<Material> material) {
     _copies.front().reset();
 }
 
+void Renderer::set_sharedMaterial(std::size_t slot, std::shared_ptr<Material> material) {
+    if (_materials.size() <= slot) {
+        _materials.resize(slot + 1);
+        _copies.resize(slot + 1);
+    }
+    _materials[slot] = std::move(material);
+    _copies[slot].reset();
+}
+
 std::shared_ptr<Material> Renderer::OwnCopy(std::size_t slot) {
     std::shared_ptr<Material>& current = _materials[slot];
     if (current && _copies[slot].lock() != current) {

@@ -24,6 +24,9 @@ class Renderer : public Component {
     // The first slot; setting it on an empty list makes one slot.
     std::shared_ptr<Material> sharedMaterial() const;
     void set_sharedMaterial(std::shared_ptr<Material> material);
+    // One slot, the list grown to reach it; a list already long enough is not rebuilt, so
+    // swapping the materials of pooled objects allocates nothing.
+    void set_sharedMaterial(std::size_t slot, std::shared_ptr<Material> material);
 
     // Every slot as this renderer's own copy (copies are made once per assigned material).
     const MaterialList& materials();
