@@ -139,6 +139,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     ColliderSlot& slot = _colliders[s];
     bool wasSolid = IsSolid(slot);
     Aabb box = slot.box;
+    std::uint32_t layers = LayersMet(slot);
     DropPartners(s);
     LeaveDynamic(s);
     LeaveGrid(s);
@@ -153,7 +154,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     _freeColliders.push_back(s);
     --_colliderCount;
     if (wasSolid) {
-        WakeSleepersNear(box);
+        WakeSleepersNear(box, layers);
     }
 }
 
@@ -169,7 +170,7 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
     Refile(s);
     MarkMoved(s);
     // The collider may have stopped holding something up.
-    WakeSleepersNear(before);
+    WakeSleepersNear(before, LayersMet(slot));
 }
 
 void PhysicsWorld::ColliderLayerChanged(Collider& collider) {
@@ -299,7 +300,7 @@ void PhysicsWorld::Reattach(std::uint32_t s) {
     Refile(s);
     MarkMoved(s);
     if (wasSolid && !IsSolid(slot)) {
-        WakeSleepersNear(slot.box);
+        WakeSleepersNear(slot.box, LayersMet(slot));
     }
 }
 
@@ -388,7 +389,7 @@ void PhysicsWorld::BodyModeChanged(Rigidbody& body) {
     }
     // The body no longer holds up what rests on it.
     for (std::uint32_t s : _bodies[b].colliders) {
-        WakeSleepersNear(_colliders[s].box);
+        WakeSleepersNear(_colliders[s].box, LayersMet(_colliders[s]));
     }
     WakeBody(b);
 }
@@ -444,11 +445,11 @@ void PhysicsWorld::SleepBody(int b) {
     }
 }
 
-void PhysicsWorld::WakeSleepersNear(const Aabb& box) {
+void PhysicsWorld::WakeSleepersNear(const Aabb& box, std::uint32_t layers) {
     std::vector<int>& sleepers = _sleepersNear;
     sleepers.clear();
-    // Only solid colliders rest on anything.
-    _asleep.Query(box.Expanded(4 * _settings.contactSkin), [&](std::uint32_t s) {
+    // Only solid colliders rest on anything, and only on what their layers meet.
+    _asleep.Query(box.Expanded(4 * _settings.contactSkin), layers, [&](std::uint32_t s) {
         int body = _colliders[s].body;
         if (IsDynamicBody(body) && !IsAwake(body)) {
             sleepers.push_back(body);

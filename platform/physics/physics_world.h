@@ -184,7 +184,8 @@ class PhysicsWorld {
     }
     void WakeBody(int body);
     void SleepBody(int body);
-    void WakeSleepersNear(const Aabb& box);
+    // Wakes the dynamic bodies asleep within `box` on the given layers (a LayersMet mask).
+    void WakeSleepersNear(const Aabb& box, std::uint32_t layers);
     void Collect(const Shape& query, LayerMask mask, QueryTriggers triggers,
                  std::vector<Collider*>& out);
 

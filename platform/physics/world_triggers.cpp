@@ -65,8 +65,9 @@ void PhysicsWorld::FindTriggerPairs() {
             _solids.Query(path, layers, pairWith);
             _asleep.Query(path, layers, pairWith);
         } else if (IsSolid(mover)) {
-            // A static collider that moved may push into, or stop holding up, a sleeper.
-            _asleep.Query(path, [&](std::uint32_t o) {
+            // A static collider that moved may push into, or stop holding up, a sleeper: one
+            // on a layer it meets. The rest pass through it anyway, so they sleep on.
+            _asleep.Query(path, layers, [&](std::uint32_t o) {
                 const ColliderSlot& other = _colliders[o];
                 if (IsDynamicBody(other.body) && !other.trigger) {
                     _wakes.push_back(other.body);

@@ -53,6 +53,23 @@ TEST_F(SleeperTest, ASleeperMadeKinematicIsGroundAndMadeDynamicAgainIsNot) {
     EXPECT_NEAR(above->transform()->position().y, 0.04f, 1e-3f) << "woken, and down to the table";
 }
 
+TEST_F(SleeperTest, ASolidMovingThroughWakesOnlySleepersOnLayersItMeets) {
+    // As the uncut pieces of a rising bar pass the heap of cut ones at its foot.
+    world().IgnoreLayerCollision(0, 8);
+    for (int layer : {8, 0}) {
+        GameObject* piece = Asleep("piece" + std::to_string(layer), {0, 0.04f, 0});
+        GameObject* block = Make("block", {1, 0.04f, 0}, kPiece, Body::Kinematic);
+        block->set_layer(layer);
+        Steps(1);
+        block->transform()->set_localPosition({0, 0.04f, 0});
+        Steps(1);
+        EXPECT_EQ(BodyOf(piece)->IsSleeping(), layer == 8) << layer;
+        game.Destroy(piece);
+        game.Destroy(block);
+        game.Step(kStep);
+    }
+}
+
 TEST_F(SleeperTest, QueriesStayExactWhileManyCollidersLeave) {
     std::vector<GameObject*> row;
     for (int i = 0; i < 60; ++i) {
