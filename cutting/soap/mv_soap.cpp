@@ -39,8 +39,15 @@ engine::Vec3 MVSoap::GetRiseGap(int riseCount) const {
     }
     std::vector<float> heights;
     heights.reserve(singleUseSlices.size() + 1);
-    for (const auto& slice : singleUseSlices) {
-        heights.push_back(slice ? slice->transform()->position().y : 0);
+    for (std::size_t i = 0; i < singleUseSlices.size(); ++i) {
+        const MVSoapPiecesParentBase* slice = singleUseSlices[i].get();
+        if (!slice) {
+            heights.push_back(0);
+        } else if (OnTheBar(*slice) || i >= _letGoPlaces.size()) {
+            heights.push_back(slice->transform()->position().y);
+        } else {
+            heights.push_back(transform()->TransformPoint(_letGoPlaces[i]).y);
+        }
     }
     heights.push_back(perfectSlice ? perfectSlice->transform()->position().y : 0);
     auto index = static_cast<std::size_t>(riseCount);
@@ -48,6 +55,38 @@ engine::Vec3 MVSoap::GetRiseGap(int riseCount) const {
         return {};
     }
     return {0, heights[index] - heights[index + 1], 0};
+}
+
+bool MVSoap::OnTheBar(const MVSoapPiecesParentBase& slice) const {
+    return slice.transform()->parent() == transform();
+}
+
+void MVSoap::LetGoOfFinishedSlices(engine::Transform& holder) {
+    _letGoPlaces.resize(singleUseSlices.size());
+    for (std::size_t i = 0; i < singleUseSlices.size(); ++i) {
+        MVSoapPiecesParentBase* slice = singleUseSlices[i].get();
+        if (slice && slice->cleaned && OnTheBar(*slice)) {
+            _letGoPlaces[i] = slice->transform()->localPosition();
+            slice->transform()->SetParent(&holder, true);
+        }
+    }
+}
+
+void MVSoap::OnDisable() {
+    // Switched off with the bar, as if it still hung under it.
+    for (const auto& slice : singleUseSlices) {
+        if (slice && !OnTheBar(*slice)) {
+            slice->gameObject()->SetActive(false);
+        }
+    }
+}
+
+void MVSoap::OnDestroy() {
+    for (const auto& slice : singleUseSlices) {
+        if (slice && !OnTheBar(*slice)) {
+            engine().Destroy(slice->gameObject());
+        }
+    }
 }
 
 void MVSoap::AddPoolsReusableSlice(engine::GameObject* slice) {

@@ -2,6 +2,11 @@
 // A bar of soap standing in a slot: its own slices in cutting order from the top, the perfect
 // slice under them, the bar body whose lower part slides during a virtual rise while its
 // texture scrolls, and every pooled slice it has used.
+//
+// A finished slice of its own is let go before the bar rises: its pieces lie loose on the
+// counter, and a rise that carried them would lift the whole heap a slice high to drop it
+// again (hundreds of bodies woken at once, at every rise). Let go, the slice stays where it
+// lies, still the bar's: it switches off with the bar and is destroyed with it.
 #include <memory>
 #include <vector>
 
@@ -43,6 +48,9 @@ class MVSoap : public engine::Component {
     // The height from the slice finished at `riseCount` down to the next one: (0, gap, 0).
     // Zero outside the slices.
     engine::Vec3 GetRiseGap(int riseCount) const;
+    // Lets every finished slice of its own still on the bar go to `holder` (the slot), where
+    // it stays in place while the bar rises.
+    void LetGoOfFinishedSlices(engine::Transform& holder);
     void AddPoolsReusableSlice(engine::GameObject* slice);
     // Switches off every pooled slice this bar still holds and hands it back to the pool.
     // A slice another bar has taken since (it now hangs under that bar) is left alone, so a
@@ -54,8 +62,17 @@ class MVSoap : public engine::Component {
         return _poolsReusableSlices;
     }
 
+    void OnDisable() override;
+    void OnDestroy() override;
+
   private:
+    // Whether the slice still hangs under the bar.
+    bool OnTheBar(const MVSoapPiecesParentBase& slice) const;
+
     std::vector<engine::Ref<engine::GameObject>> _poolsReusableSlices;  // each once
+    // Where each slice let go sat on the bar (by its place in singleUseSlices), so the rises
+    // are measured as if it were still there.
+    std::vector<engine::Vec3> _letGoPlaces;
 };
 
 }  // namespace Morvane::Morvane::Soap

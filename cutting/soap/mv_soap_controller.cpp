@@ -186,6 +186,7 @@ void MVSoapController::RiseSoap() {
         return;
     }
     float gap = soap->GetRiseGap(_riseCount).y;
+    soap->LetGoOfFinishedSlices(*transform());
     _riseSoapTween = engine::TweenLocalPositionY(*_soapTransform, gap, Data().riseUpTime)
                          .SetRelative()
                          .SetEase(engine::Ease::InOutSine)

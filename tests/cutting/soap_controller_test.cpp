@@ -214,6 +214,27 @@ TEST_F(SoapController, AClearedSlotIgnoresTheKnifeAndItsOldBarWaitsForTheNext) {
     }
 }
 
+TEST_F(SoapController, FinishedOwnSlicesStayWhereTheyLieAsTheBarRisesAndGoWithIt) {
+    MVSoapController& slot = Standing();
+    MVSoapPiecesParentBase& first = *slot.soap->singleUseSlices[0];
+    MVSoapPiecesParentBase& second = *slot.soap->singleUseSlices[1];
+    engine::Vec3 lies = first.transform()->position();
+    CutAndPass(slot);
+    EXPECT_EQ(first.transform()->parent(), slot.transform());
+    EXPECT_EQ(second.transform()->parent(), slot.SoapTransform()) << "not finished yet";
+    CutAndPass(slot);
+    CutAndPass(slot);
+    EXPECT_NEAR(Height(slot), 1.5f, 1e-4f) << "the rises keep their gaps";
+    EXPECT_EQ(first.transform()->position(), lies) << "not lifted by the rises";
+
+    slot.Clear();
+    EXPECT_FALSE(first.gameObject()->activeSelf()) << "switched off with its bar";
+    engine::Ref<engine::GameObject> lying(second.gameObject());
+    slot.exSoap->DestroySoap();
+    Frames(1);
+    EXPECT_FALSE(lying) << "destroyed with its bar";
+}
+
 TEST_F(SoapController, ASliceTakenByAnotherBarStaysWithIt) {
     engine::PrefabPtr templ = BarTemplate({0}, -0.1f);
     MVSoapController& first = MakeSlot(templ, 0);
