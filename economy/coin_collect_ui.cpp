@@ -1,5 +1,7 @@
 #include "economy/coin_collect_ui.h"
 
+#include <algorithm>
+
 #include "economy/money_math.h"
 #include "foundation/events/coin_events.h"
 #include "input/input_manager.h"
@@ -108,7 +110,7 @@ bool VN_Coinsystem_CoinCollectUi::Fly(engine::Vec3 worldPos, std::int32_t coins)
         return false;
     }
     ++activeTweensCount;
-    _flying.push_back({icon, coins});
+    _flying.push_back({icon, coins, icon});
     // Under a screen canvas world units are screen pixels; screenPosition fits the canvas to
     // the screen first.
     engine::Vec3 screen = camera->WorldToScreenPoint(worldPos);
@@ -129,7 +131,12 @@ bool VN_Coinsystem_CoinCollectUi::Fly(engine::Vec3 worldPos, std::int32_t coins)
 
 void VN_Coinsystem_CoinCollectUi::Land(engine::GameObject& icon, std::int32_t coins) {
     --activeTweensCount;
-    std::erase_if(_flying, [&icon](const Flight& flight) { return flight.icon.get() == &icon; });
+    auto flight = std::find_if(_flying.begin(), _flying.end(), [&icon](const Flight& f) {
+        return f.address == &icon && f.icon.get() == &icon;
+    });
+    if (flight != _flying.end()) {
+        _flying.erase(flight);
+    }
     Accumulate(coins);
     ReturnIcon(icon);
 }

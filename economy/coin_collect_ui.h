@@ -74,6 +74,9 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
     struct Flight {
         engine::Ref<engine::GameObject> icon;
         std::int32_t coins = 0;
+        // The icon's address, compared before the reference is read: a landing finds its
+        // flight among a hundred without reading each one's reference.
+        const engine::GameObject* address = nullptr;
     };
     std::vector<Flight> _flying;
     int _efficientTweenCounter = 0;
