@@ -73,6 +73,13 @@ void TransformWatch::CollectBelow(const Transform& transform,
     }
 }
 
+void TransformWatch::CollectWatchedBelow(const Transform& transform,
+                                         std::vector<std::uint32_t>& ids) const {
+    if (transform._watchedBelow != 0) {
+        CollectBelow(transform, ids);
+    }
+}
+
 void TransformWatch::TakeMoved(std::vector<std::uint32_t>& ids) {
     for (Transform* t : _touched) {
         t->_touchListed = false;

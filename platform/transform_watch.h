@@ -21,6 +21,9 @@ class TransformWatch {
     // Appends the ids of the transforms that may have moved since the last call (an id may
     // come more than once) and starts listing afresh.
     void TakeMoved(std::vector<std::uint32_t>& ids);
+    // Appends the ids watched at `transform` or below it, depth first, each transform's in the
+    // order they were watched.
+    void CollectWatchedBelow(const Transform& transform, std::vector<std::uint32_t>& ids) const;
 
   private:
     friend class Transform;

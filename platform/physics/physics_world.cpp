@@ -305,12 +305,15 @@ void PhysicsWorld::Reattach(std::uint32_t s) {
 }
 
 void PhysicsWorld::ReattachBelow(GameObject& root) {
-    std::vector<Collider*>& colliders = _below;
-    colliders.clear();
-    root.CollectDeep(colliders, true);
-    for (Collider* collider : colliders) {
-        if (collider->_slot >= 0) {
-            Reattach(static_cast<std::uint32_t>(collider->_slot));
+    // The registered colliders are the ones the transform watch knows below the object: no
+    // walk over every component asking each whether it is a collider (pooled pieces come back
+    // by the hundred, each body after its collider).
+    std::vector<std::uint32_t>& slots = _below;
+    slots.clear();
+    _engine.transformWatch().CollectWatchedBelow(*root.transform(), slots);
+    for (std::uint32_t s : slots) {
+        if (_colliders[s].collider) {
+            Reattach(s);
         }
     }
 }

@@ -249,7 +249,7 @@ class PhysicsWorld {
     std::vector<Ref<Component>> _listeners;  // of the overlap being told
     std::vector<std::uint32_t> _detaching;   // colliders of a body going away
     std::vector<int> _sleepersNear;
-    std::vector<Collider*> _below;  // colliders under a body that came
+    std::vector<std::uint32_t> _below;  // collider slots under a body that came
 };
 
 }  // namespace engine
