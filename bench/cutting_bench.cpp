@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "app/simulation/simulation.h"
+#include "bench/allocation_counter.h"
 #include "bench/bench_folder.h"
 #include "bench/frame_times.h"
 #include "content/scenes.h"
@@ -70,14 +72,21 @@ void BM_CuttingFrameAtHeaviestLoad(benchmark::State& state) {
     }
     auto& physics = bench.game.Subsystem<engine::PhysicsWorld>();
     double awake = 0, flights = 0;
+    long allocations = 0, mostAllocations = 0;
     bench::FrameTimes times(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
+        long before = bench::AllocationCount();
         times.Time([&] { bench.Frame(); });
+        long made = bench::AllocationCount() - before;
+        allocations += made;
+        mostAllocations = std::max(mostAllocations, made);
         awake += physics.awakeBodyCount();
         flights += bench.collect->activeTweensCount;
     }
     times.Report(state);
     auto n = static_cast<double>(state.iterations());
+    state.counters["allocs"] = static_cast<double>(allocations) / n;
+    state.counters["max allocs"] = static_cast<double>(mostAllocations);
     state.counters["awake bodies"] = awake / n;
     state.counters["colliders"] = physics.colliderCount();
     state.counters["flights"] = flights / n;
