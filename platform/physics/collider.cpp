@@ -83,9 +83,12 @@ void BoxCollider::set_size(Vec3 value) {
     ShapeChanged();
 }
 
+Vec3 BoxCollider::CenterAt(const Pose& pose) const {
+    return pose.position + pose.rotation * Scale(pose.scale, _center);
+}
+
 Shape BoxCollider::ShapeAt(const Pose& pose) const {
-    Vec3 center = pose.position + pose.rotation * Scale(pose.scale, _center);
-    return Shape::Box(center, pose.rotation, Scale(pose.scale, _size) * 0.5f);
+    return Shape::Box(CenterAt(pose), pose.rotation, Scale(pose.scale, _size) * 0.5f);
 }
 
 void SphereCollider::set_center(Vec3 value) {
@@ -98,11 +101,14 @@ void SphereCollider::set_radius(float value) {
     ShapeChanged();
 }
 
+Vec3 SphereCollider::CenterAt(const Pose& pose) const {
+    return pose.position + pose.rotation * Scale(pose.scale, _center);
+}
+
 Shape SphereCollider::ShapeAt(const Pose& pose) const {
-    Vec3 center = pose.position + pose.rotation * Scale(pose.scale, _center);
     float scale =
         std::max({std::fabs(pose.scale.x), std::fabs(pose.scale.y), std::fabs(pose.scale.z)});
-    return Shape::Sphere(center, _radius * scale);
+    return Shape::Sphere(CenterAt(pose), _radius * scale);
 }
 
 }  // namespace engine

@@ -43,6 +43,9 @@ class Collider : public Component {
 
     // The world shape for a transform at `pose`.
     virtual Shape ShapeAt(const Pose& pose) const = 0;
+    // The centre of that shape alone: a pose moved without turning or scaling moves the shape
+    // without changing its axes or size.
+    virtual Vec3 CenterAt(const Pose& pose) const = 0;
 
   protected:
     Collider() = default;
@@ -67,6 +70,7 @@ class BoxCollider final : public Collider {
     void set_size(Vec3 value);
 
     Shape ShapeAt(const Pose& pose) const override;
+    Vec3 CenterAt(const Pose& pose) const override;
 
   private:
     Vec3 _center;
@@ -82,6 +86,7 @@ class SphereCollider final : public Collider {
     void set_radius(float value);
 
     Shape ShapeAt(const Pose& pose) const override;
+    Vec3 CenterAt(const Pose& pose) const override;
 
   private:
     Vec3 _center;

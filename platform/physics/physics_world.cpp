@@ -227,6 +227,17 @@ void PhysicsWorld::RebuildShape(std::uint32_t s, const Pose& pose) {
     }
 }
 
+void PhysicsWorld::MoveShape(std::uint32_t s, const Pose& pose) {
+    ColliderSlot& slot = _colliders[s];
+    slot.pose = pose;
+    slot.shape.center = slot.collider->CenterAt(pose);
+    slot.box = slot.shape.Bounds();
+    SpatialGrid& grid = GridOf(slot);
+    if (grid.Contains(s)) {
+        grid.Move(s, slot.box);
+    }
+}
+
 void PhysicsWorld::RebuildFresh(std::uint32_t s) {
     RebuildShape(s, PoseCache::Fresh(*_colliders[s].transform));
     // The pass's parent poses may be older than what was just read. The shape is right as it

@@ -163,6 +163,10 @@ class PhysicsWorld {
     void Refile(std::uint32_t slot);
     void LeaveDynamic(std::uint32_t slot);
     void RebuildShape(std::uint32_t slot, const Pose& pose);
+    // As RebuildShape for a pose turned and scaled as the slot's own: only the centre moves.
+    // The slot's shape must be current with its collider (the collider rebuilds it at once
+    // when its size or centre changes).
+    void MoveShape(std::uint32_t slot, const Pose& pose);
     // Rebuilds from the transform now, bypassing the pass's cached parent poses.
     void RebuildFresh(std::uint32_t slot);
     SpatialGrid& GridOf(const ColliderSlot& slot) {

@@ -50,7 +50,12 @@ bool PhysicsWorld::SyncSlot(std::uint32_t s) {
     if (pose == slot.pose) {
         return false;
     }
-    RebuildShape(s, pose);
+    if (pose.rotation == slot.pose.rotation && pose.scale == slot.pose.scale) {
+        // Carried without turning (a bar rising with its pieces): the axes and sizes stay.
+        MoveShape(s, pose);
+    } else {
+        RebuildShape(s, pose);
+    }
     MarkMoved(s);
     return true;
 }
