@@ -250,8 +250,9 @@ TEST_F(CuttingScreenshot, TheBarCastsAShadowOnTheTable) {
     Rect beside{bar.x + bar.width, bar.y + bar.height * 0.35f, bar.width * 0.2f, bar.height * 0.5f};
     std::vector<Rect> others = hud;
     for (const ScreenObject& object : played.rects.objects()) {
+        // The knife's motion streak is a faint veil over the table, not a cover.
         if (object.renderer && !object.path.starts_with("Room/") &&
-            !object.path.starts_with("Slots/")) {
+            !object.path.starts_with("Slots/") && !object.path.ends_with("/Streak")) {
             others.push_back(object.rect);
         }
     }
