@@ -18,8 +18,8 @@ class KnifeStreak : public Core::VN_EventSystem_EventListener {
     engine::Ref<engine::Renderer> band;  // a unit band along +z, faded towards its far end
     std::shared_ptr<engine::Material> look;
     float halfDepth = 0.17f;  // from the blade's centre line to its spine and its edge
-    float streakSeconds = 0.12f;
-    float maxAlpha = 0.7f;
+    float streakSeconds = 0.06f;
+    float maxAlpha = 0.45f;
     float boost = 1.5f;  // extra length just after a Speed purchase, fading over boostSeconds
     float boostSeconds = 1.2f;
 

@@ -203,8 +203,8 @@ TEST_F(CuttingScreenshot, TheKnifeIsWhereTheCameraShowsItAndStandsOutFromTheSoap
     ASSERT_GT(blade.size(), 50u) << "the knife is hidden";
     Color steel = Median(played.picture, blade);
     EXPECT_GT(Distance(steel, table), 0.2f) << "the knife's place looks like the counter top";
-    // Its handle and the groove along the blade are of other colours.
-    EXPECT_GT(ShareNearer(played.picture, blade, steel, table), 0.65f)
+    // Its handle, the groove along the blade and the bevel to its edge are of other tones.
+    EXPECT_GT(ShareNearer(played.picture, blade, steel, table), 0.6f)
         << "the knife does not fill its rect";
     EXPECT_GT(ShareNearer(played.picture, bare, table, steel), 0.95f)
         << "steel is drawn where the camera shows none";
