@@ -22,6 +22,9 @@ void ReadAsset(const engine::AssetReader& reader, CoinCollectSettings& out) {
     out.efficientLimit = reader.Int("efficientLimit");
     out.flightSeconds = reader.Float("flightSeconds");
     out.handOverSeconds = reader.Float("handOverSeconds");
+    out.staggerSeconds = reader.Float("staggerSeconds");
+    out.maxStaggerSeconds = reader.Float("maxStaggerSeconds");
+    out.arc = reader.Float("arc");
     out.iconSizeFactor = reader.Float("iconSizeFactor");
 }
 
