@@ -1,5 +1,6 @@
 #include "economy/coin_collect_ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "economy/money_math.h"
@@ -31,6 +32,8 @@ void VN_Coinsystem_CoinCollectUi::ApplySettings(const CoinCollectSettings& setti
     staggerSeconds = settings.staggerSeconds;
     maxStaggerSeconds = settings.maxStaggerSeconds;
     arc = settings.arc;
+    grownScale = settings.grownScale;
+    growSeconds = settings.growSeconds;
 }
 
 void VN_Coinsystem_CoinCollectUi::SubscribeEvents() {
@@ -47,6 +50,7 @@ void VN_Coinsystem_CoinCollectUi::Start() {
 
 void VN_Coinsystem_CoinCollectUi::Update() {
     counter += engine::Time::deltaTime();
+    _growLeft = std::max(0.0f, _growLeft - engine::Time::deltaTime());
     if (!_setMoneyByTime || !(counter > timer)) {
         return;
     }
@@ -125,6 +129,8 @@ bool VN_Coinsystem_CoinCollectUi::Fly(engine::Vec3 worldPos, std::int32_t coins)
     engine::Vec3 end{counterOnScreen.x, counterOnScreen.y, destination->position().z};
     engine::Vec3 start{screen.x, screen.y, end.z};
     icon->transform()->set_position(start);
+    float grown = growSeconds > 0 ? _growLeft / growSeconds : 0;
+    icon->transform()->set_localScale(engine::Vec3::One() * (1 + (grownScale - 1) * grown));
     ++_flightNumber;
     // A bow to one side: the flight leaves at an angle and comes in along the way again.
     engine::Vec3 way = end - start;

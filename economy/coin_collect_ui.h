@@ -32,6 +32,8 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
     float staggerSeconds = 0.04f;
     float maxStaggerSeconds = 0.25f;
     float arc = 0.3f;
+    float grownScale = 1.45f;
+    float growSeconds = 1.5f;
 
     // Flights in the air.
     int activeTweensCount = 0;
@@ -44,6 +46,8 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
     // A collect at `worldPos`: an icon flies unless the flights are thinned or stopped; the
     // coins reach the waiting money when it lands, or at once when no icon flies.
     void OnCollectCoin(engine::Vec3 worldPos, int coinsToAdd);
+    // The coins that leave in the next growSeconds fly larger (an Income purchase's answer).
+    void GrowNextCoins() { _growLeft = growSeconds; }
 
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
@@ -87,6 +91,7 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
     std::vector<Flight> _flying;
     int _efficientTweenCounter = 0;
     std::uint32_t _flightNumber = 0;
+    float _growLeft = 0;
     int _collectFrame = -1, _collectsThisFrame = 0;
     bool _setMoneyByTime = false;
     std::int32_t _cumulativeMoney = 0;

@@ -25,6 +25,8 @@ void ReadAsset(const engine::AssetReader& reader, CoinCollectSettings& out) {
     out.staggerSeconds = reader.Float("staggerSeconds");
     out.maxStaggerSeconds = reader.Float("maxStaggerSeconds");
     out.arc = reader.Float("arc");
+    out.grownScale = reader.Float("grownScale");
+    out.growSeconds = reader.Float("growSeconds");
     out.iconSizeFactor = reader.Float("iconSizeFactor");
 }
 

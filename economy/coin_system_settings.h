@@ -25,6 +25,10 @@ struct CoinCollectSettings {
     float staggerSeconds = 0.04f;
     float maxStaggerSeconds = 0.25f;
     float arc = 0.3f;
+    // After an Income purchase the coins that leave within growSeconds fly larger, up to
+    // grownScale of their size, shrinking back to it over that time: the purchase shows.
+    float grownScale = 1.45f;
+    float growSeconds = 1.5f;
     // An icon's size as a share of the counter's.
     float iconSizeFactor = 0.5f;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -135,6 +136,24 @@ TEST_F(AddAndMerge, EachAddedBarSetsCameraKnifeAndThirdSlot) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(MarkUnder(i, Slot(i).transform()->position())) << "slot " << i;
     }
+}
+
+// A bought bar rises into its slot and lands with a bounce: squashed, then springing back to
+// its own size without ever standing taller than it, where the knife expects its top.
+TEST_F(AddAndMerge, ABoughtBarLandsWithABounce) {
+    Open();
+    Seconds(1);
+    Buy(UpgradeType::Quantity);
+    float lowest = 1, highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game->Step(kFrame);
+        float height = Slot(1).SoapTransform()->localScale().y;
+        lowest = std::min(lowest, height);
+        highest = std::max(highest, height);
+    }
+    EXPECT_LT(lowest, 0.95f) << "no squash on landing";
+    EXPECT_LE(highest, 1.0f);
+    EXPECT_EQ(Slot(1).SoapTransform()->localScale(), engine::Vec3::One());
 }
 
 TEST_F(AddAndMerge, TheButtonsHearWhetherToAddOrToMerge) {

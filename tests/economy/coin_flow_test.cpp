@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/coin_hud_fixture.h"
+#include "economy/morvane_data.h"
 #include "platform/ui/event_system.h"
 
 namespace {
@@ -143,6 +144,32 @@ TEST_F(CoinHudTest, CoinsCollectedTogetherFlyAsALooseStream) {
     Frames(frames + 2);
     EXPECT_EQ(FlyingIcons(), 0);
     EXPECT_EQ(spy->Total(), 8);
+}
+
+// A bought Income level shows on the money: a coin that leaves just after it flies larger, one
+// that leaves once the moment has passed is of its own size again.
+TEST_F(CoinHudTest, AnIncomePurchaseGrowsTheCoinsThatFlyNext) {
+    Frames(30);
+    auto* income = MorvaneDataSo::GetUpgradeDataByType(Morvane::UpgradeType::Income);
+    ASSERT_NE(income, nullptr);
+    auto flyingScale = [&] {
+        float scale = 0;
+        for (const auto& child : hud.counterRect->gameObject()->children()) {
+            scale = child->activeSelf() ? child->transform()->localScale().y : scale;
+        }
+        return scale;
+    };
+    Collect(kCut, 1);
+    EXPECT_FLOAT_EQ(flyingScale(), 1) << "before the purchase";
+    Frames(kFlightFrames + 2);
+
+    income->Upgrade();
+    Frames(1);
+    Collect(kCut, 1);
+    EXPECT_GT(flyingScale(), 1 + 0.8f * (hud.collect->grownScale - 1));
+    Frames(static_cast<int>(hud.collect->growSeconds * 60) + 2);
+    Collect(kCut, 1);
+    EXPECT_FLOAT_EQ(flyingScale(), 1);
 }
 
 // With the authored limits: up to 41 flights fly freely, then one collect in four flies, and
