@@ -154,8 +154,10 @@ bool WriteScreenRects(engine::Engine& engine, const std::filesystem::path& path)
     AddRenderers(engine, objects);
     AddGraphics(engine, objects);
     AddParticles(engine, objects);
+    // The rects are the game's, in its column; a wide window's picture has it `left` pixels in.
     json document = {{"width", engine.screen().width},
                      {"height", engine.screen().height},
+                     {"left", engine.screen().left},
                      {"frame", engine.clock().frameCount},
                      {"objects", std::move(objects)}};
     if (!engine::WriteFileAtomically(path, document.dump(1))) {

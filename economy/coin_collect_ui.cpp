@@ -1,6 +1,7 @@
 #include "economy/coin_collect_ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "economy/money_math.h"
 #include "foundation/events/coin_events.h"
@@ -14,6 +15,10 @@ namespace Core {
 
 using namespace Core::Events;
 
+namespace {
+constexpr float kPi = 3.14159265f;
+}
+
 void VN_Coinsystem_CoinCollectUi::ApplySettings(const CoinCollectSettings& settings) {
     poolSize = settings.poolSize;
     poolGrowth = settings.poolGrowth;
@@ -24,6 +29,11 @@ void VN_Coinsystem_CoinCollectUi::ApplySettings(const CoinCollectSettings& setti
     handOverSeconds = settings.handOverSeconds;
     timer = settings.handOverSeconds;
     iconSizeFactor = settings.iconSizeFactor;
+    staggerSeconds = settings.staggerSeconds;
+    maxStaggerSeconds = settings.maxStaggerSeconds;
+    arc = settings.arc;
+    grownScale = settings.grownScale;
+    growSeconds = settings.growSeconds;
 }
 
 void VN_Coinsystem_CoinCollectUi::SubscribeEvents() {
@@ -40,6 +50,7 @@ void VN_Coinsystem_CoinCollectUi::Start() {
 
 void VN_Coinsystem_CoinCollectUi::Update() {
     counter += engine::Time::deltaTime();
+    _growLeft = std::max(0.0f, _growLeft - engine::Time::deltaTime());
     if (!_setMoneyByTime || !(counter > timer)) {
         return;
     }
@@ -116,17 +127,56 @@ bool VN_Coinsystem_CoinCollectUi::Fly(engine::Vec3 worldPos, std::int32_t coins)
     engine::Vec3 screen = camera->WorldToScreenPoint(worldPos);
     engine::Vec2 counterOnScreen = destination->screenPosition();
     engine::Vec3 end{counterOnScreen.x, counterOnScreen.y, destination->position().z};
-    icon->transform()->set_position({screen.x, screen.y, end.z});
+    engine::Vec3 start{screen.x, screen.y, end.z};
+    icon->transform()->set_position(start);
+    float grown = growSeconds > 0 ? _growLeft / growSeconds : 0;
+    icon->transform()->set_localScale(engine::Vec3::One() * (1 + (grownScale - 1) * grown));
+    ++_flightNumber;
+    // A bow to one side: the flight leaves at an angle and comes in along the way again.
+    engine::Vec3 way = end - start;
+    engine::Vec3 side = engine::Vec3{-way.y, way.x, 0} * (arc * (2 * FlightNoise(1) - 1));
     engine::Ref<VN_Coinsystem_CoinCollectUi> self(this);
+    engine::Transform* moved = icon->transform();
     // The tween dies with the icon, so the icon is alive whenever this runs.
-    engine::TweenPosition(*icon->transform(), end, flightSeconds)
+    engine::Tweens()
+        .To([] { return 0.0f; },
+            [moved, start, way, side](float t) {
+                moved->set_position(start + way * t + side * std::sin(t * kPi));
+            },
+            1.0f, flightSeconds, moved)
         .SetEase(engine::Ease::Linear)
+        .SetDelay(NextStagger())
         .OnComplete([self, icon, coins] {
             if (VN_Coinsystem_CoinCollectUi* ui = self.get()) {
                 ui->Land(*icon, coins);
             }
         });
     return true;
+}
+
+float VN_Coinsystem_CoinCollectUi::NextStagger() {
+    int frame = engine::Time::frameCount();
+    if (frame != _collectFrame) {
+        _collectFrame = frame;
+        _collectsThisFrame = 0;
+    }
+    int place = _collectsThisFrame++;
+    if (place == 0) {
+        return 0;
+    }
+    // About one stagger apart, give or take half of one; past the longest wait, anywhere in it.
+    float wait = (static_cast<float>(place) + FlightNoise(2) - 0.5f) * staggerSeconds;
+    return wait <= maxStaggerSeconds ? wait : FlightNoise(3) * maxStaggerSeconds;
+}
+
+float VN_Coinsystem_CoinCollectUi::FlightNoise(std::uint32_t salt) const {
+    std::uint32_t h = _flightNumber * 0x9E3779B1u + salt * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
 }
 
 void VN_Coinsystem_CoinCollectUi::Land(engine::GameObject& icon, std::int32_t coins) {

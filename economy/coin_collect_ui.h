@@ -29,6 +29,11 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
     float flightSeconds = 0.3f;
     float handOverSeconds = 0.3f;
     float iconSizeFactor = 0.5f;
+    float staggerSeconds = 0.04f;
+    float maxStaggerSeconds = 0.25f;
+    float arc = 0.3f;
+    float grownScale = 1.45f;
+    float growSeconds = 1.5f;
 
     // Flights in the air.
     int activeTweensCount = 0;
@@ -41,6 +46,8 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
     // A collect at `worldPos`: an icon flies unless the flights are thinned or stopped; the
     // coins reach the waiting money when it lands, or at once when no icon flies.
     void OnCollectCoin(engine::Vec3 worldPos, int coinsToAdd);
+    // The coins that leave in the next growSeconds fly larger (an Income purchase's answer).
+    void GrowNextCoins() { _growLeft = growSeconds; }
 
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
@@ -64,6 +71,12 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
     // False when no icon can fly: no camera or no counter.
     bool Fly(engine::Vec3 worldPos, std::int32_t coins);
     void Land(engine::GameObject& icon, std::int32_t coins);
+    // How long this collect waits before it leaves: the first of a frame at once, the ones
+    // after it one after another.
+    float NextStagger();
+    // A number in [0, 1) of its own for each flight, the same in every run: the flights draw
+    // nothing from the game's random generator, whose sequence the play depends on.
+    float FlightNoise(std::uint32_t salt) const;
     void GrowPool(int count);
     engine::GameObject* TakeIcon();
     void ReturnIcon(engine::GameObject& icon);
@@ -80,6 +93,9 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
     };
     std::vector<Flight> _flying;
     int _efficientTweenCounter = 0;
+    std::uint32_t _flightNumber = 0;
+    float _growLeft = 0;
+    int _collectFrame = -1, _collectsThisFrame = 0;
     bool _setMoneyByTime = false;
     std::int32_t _cumulativeMoney = 0;
 };

@@ -22,6 +22,11 @@ void ReadAsset(const engine::AssetReader& reader, CoinCollectSettings& out) {
     out.efficientLimit = reader.Int("efficientLimit");
     out.flightSeconds = reader.Float("flightSeconds");
     out.handOverSeconds = reader.Float("handOverSeconds");
+    out.staggerSeconds = reader.Float("staggerSeconds");
+    out.maxStaggerSeconds = reader.Float("maxStaggerSeconds");
+    out.arc = reader.Float("arc");
+    out.grownScale = reader.Float("grownScale");
+    out.growSeconds = reader.Float("growSeconds");
     out.iconSizeFactor = reader.Float("iconSizeFactor");
 }
 

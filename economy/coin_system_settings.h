@@ -19,6 +19,16 @@ struct CoinCollectSettings {
     // Seconds of one flight, and at least between two hand-overs of money to the counter.
     float flightSeconds = 0.3f;
     float handOverSeconds = 0.3f;
+    // Coins collected in one frame (a slice's pieces) leave one after another, about
+    // staggerSeconds apart and within maxStaggerSeconds, each on its own bow of up to `arc`
+    // of the way's length to either side: a loose stream instead of a row flying in step.
+    float staggerSeconds = 0.04f;
+    float maxStaggerSeconds = 0.25f;
+    float arc = 0.3f;
+    // After an Income purchase the coins that leave within growSeconds fly larger, up to
+    // grownScale of their size, shrinking back to it over that time: the purchase shows.
+    float grownScale = 1.45f;
+    float growSeconds = 1.5f;
     // An icon's size as a share of the counter's.
     float iconSizeFactor = 0.5f;
 };

@@ -51,6 +51,9 @@ void ButtonAnswers::Update() {
             }
             image->set_color(maxed ? maxedColor : _faceColor);
         }
+        if (engine::GameObject* badge = maxBadge.get()) {
+            badge->SetActive(maxed);
+        }
         _maxedShown = maxed;
     }
 }

@@ -20,18 +20,21 @@ const char* NameOf(KnifeLook look) {
     return "Knife";
 }
 
-// The blade, narrowing to its tip and thinning towards its edge.
-void AppendBlade(MeshBuilder& builder, const KnifeLookShape& shape) {
+// One band of the blade across its depth, from z0 (edge side) to z1 (spine side): the part
+// nearer the edge thins towards it, and near the tip every band sweeps up to the spine.
+void AppendBladeBand(MeshBuilder& builder, const KnifeLookShape& shape, float z0, float z1,
+                     float thinFrom) {
     float halfL = shape.bladeLength * 0.5f, halfD = shape.bladeDepth * 0.5f;
     BlockShape block;
-    block.min = {-halfL, -shape.bladeThickness * 0.5f, -halfD};
-    block.max = {halfL, shape.bladeThickness * 0.5f, halfD};
+    block.min = {-halfL, -shape.bladeThickness * 0.5f, z0};
+    block.max = {halfL, shape.bladeThickness * 0.5f, z1};
     block.cellSize = shape.bladeLength / 16;
     std::size_t first = builder.vertices().size();
     auto sides = builder.AppendBlock(block);
     float taperLength = shape.bladeLength * shape.tipTaper;
     builder.Deform(first, [&](Vec3 p) {
-        float towardsEdge = (halfD - p.z) / (2 * halfD);  // 0 at the spine, 1 at the edge
+        // 0 where the thinning starts, 1 at the cutting edge.
+        float towardsEdge = std::clamp((thinFrom - p.z) / (thinFrom + halfD), 0.0f, 1.0f);
         p.y *= 1 - shape.edgeThinning * towardsEdge;
         if (taperLength > 0 && p.x < -halfL + taperLength) {
             float s = (-halfL + taperLength - p.x) / taperLength;  // 0 where the taper starts
@@ -44,6 +47,20 @@ void AppendBlade(MeshBuilder& builder, const KnifeLookShape& shape) {
     for (const MeshBuilder::Range& side : sides) {
         builder.RecalculateNormals(side);
     }
+}
+
+// The blade, narrowing to its tip. With a bevel, a flat of even thickness runs along the spine
+// and a ground band with its own sharp-edged faces falls to the cutting edge, so the light
+// catches the grind as a line of its own.
+void AppendBlade(MeshBuilder& builder, const KnifeLookShape& shape) {
+    float halfD = shape.bladeDepth * 0.5f;
+    if (shape.bevel <= 0) {
+        AppendBladeBand(builder, shape, -halfD, halfD, halfD);
+        return;
+    }
+    float grind = halfD - shape.bladeDepth * (1 - shape.bevel);
+    AppendBladeBand(builder, shape, grind, halfD, grind);
+    AppendBladeBand(builder, shape, -halfD, grind, grind);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void ReadAsset(const engine::AssetReader& reader, KnifeLookShape& out) {
     out.bladeThickness = reader.Float("bladeThickness");
     out.tipTaper = reader.Float("tipTaper");
     out.edgeThinning = reader.Float("edgeThinning");
+    out.bevel = reader.FloatOr("bevel", 0);
     out.spineHeight = reader.Float("spineHeight");
     out.handleLength = reader.Float("handleLength");
     out.handleDepth = reader.Float("handleDepth");
@@ -39,6 +40,9 @@ void ReadAsset(const engine::AssetReader& reader, KnifeLookShape& out) {
     }
     if (out.edgeThinning < 0 || out.edgeThinning > 0.9f) {
         reader.Fail("edgeThinning", "from 0 to 0.9");
+    }
+    if (out.bevel < 0 || out.bevel >= 1) {
+        reader.Fail("bevel", "from 0 to below 1 of the depth");
     }
 }
 

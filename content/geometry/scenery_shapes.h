@@ -39,6 +39,7 @@ struct KnifeLookShape {
     float bladeThickness = 0.025f;
     float tipTaper = 0.2f;      // part of the length over which the blade narrows to its tip
     float edgeThinning = 0.7f;  // how much thinner the cutting edge is than the spine
+    float bevel = 0;            // part of the depth ground down to the edge; 0: the whole depth
     float spineHeight = 0;      // a holder along the back of the blade (razor); 0 for none
     float handleLength = 0.9f;
     float handleDepth = 0.14f;

@@ -6,6 +6,7 @@
 #include "content/ui_kit/ui_kit.h"
 #include "economy/coin_manager.h"
 #include "economy/coin_system_settings.h"
+#include "economy/income_answer.h"
 #include "platform/ui/text.h"
 #include "ui/generic_text.h"
 
@@ -115,6 +116,7 @@ CoinHud BuildCoinHud(engine::Engine& engine, engine::RectTransform& canvas) {
     hud.collect->ApplySettings(asset.settings.collect);
     hud.collect->coinIconTemplate = CoinIconPrefab();
     hud.collect->coinCounter = hud.counterRect;
+    flights->AddComponent<Game::Morvane::IncomeAnswer>()->collect = hud.collect;
 
     engine::Text& notice =
         ui.Label(canvas, "NotEnoughMoney", layout.noticeLook, layout.noticeText,

@@ -40,6 +40,9 @@ struct CuttingHudAsset {
     Vec2 iconPosition;
     int iconSize = 0;
     TextPlace nameText, levelText, costText;
+    // The "MAX" badge on a maxed button: its panel look, and the look of its text.
+    TextPlace maxBadge;
+    std::string maxBadgeText;
     // Left to right, one per upgrade.
     std::vector<UpgradeLook> upgrades;
 };
@@ -66,6 +69,9 @@ void ReadButtonLayout(const engine::AssetReader& reader, CuttingHudAsset& out) {
     out.nameText = ReadTextPlace(reader.Object("nameText"));
     out.levelText = ReadTextPlace(reader.Object("levelText"));
     out.costText = ReadTextPlace(reader.Object("costText"));
+    engine::AssetReader badge = reader.Object("maxBadge");
+    out.maxBadge = ReadTextPlace(badge);
+    out.maxBadgeText = badge.String("text");
 }
 
 // Every upgrade exactly once, so no button is missing and none is sold twice.
@@ -116,6 +122,20 @@ engine::LayoutGroup& MakeRow(kit::UiKit& ui, engine::RectTransform& panel,
     return row;
 }
 
+// Hidden until the upgrade is maxed; it lets taps through to the button under it.
+engine::GameObject& MakeMaxBadge(kit::UiKit& ui, engine::Transform& face,
+                                 const CuttingHudAsset& asset) {
+    const TextPlace& place = asset.maxBadge;
+    engine::RectTransform& badge =
+        ui.Panel(face, "MaxBadge", place.look, Place::At({0.5f, 0.5f}, place.position, place.size));
+    if (engine::Image* image = kit::UiKit::FaceOf(badge)) {
+        image->set_raycastTarget(false);
+    }
+    ui.Label(badge, "Text", asset.maxBadgeText, "MAX", Place::Fill());
+    badge.gameObject()->SetActive(false);
+    return *badge.gameObject();
+}
+
 Morvane::UpgradeButton* MakeButton(kit::UiKit& ui, engine::Transform& row,
                                    const CuttingHudAsset& asset, int column) {
     const UpgradeLook& look = asset.upgrades[column];
@@ -139,6 +159,7 @@ Morvane::UpgradeButton* MakeButton(kit::UiKit& ui, engine::Transform& row,
     auto* answers = made.rect->gameObject()->AddComponent<Morvane::Ui::ButtonAnswers>();
     answers->button = made.button;
     answers->face = made.face;
+    answers->maxBadge = &MakeMaxBadge(ui, face, asset);
     answers->upgrade = MorvaneDataSo::GetUpgradeDataByType(look.type);
     // Greyed until the buttons' controller has read the money: no lit flash at start-up.
     made.button->set_interactable(false);

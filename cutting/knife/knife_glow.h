@@ -16,7 +16,9 @@ class KnifeGlow : public Core::VN_EventSystem_EventListener {
     // The knife's steel, shared by its looks.
     std::shared_ptr<engine::Material> steel;
     engine::Color glowColor{1.0f, 0.86f, 0.55f, 1};
-    float speedUpGlow = 0.45f;  // how far towards glowColor while sped up
+    // How far towards glowColor while sped up: a tint, so a player tapping on still sees
+    // steel; the motion streak shows the speed.
+    float speedUpGlow = 0.2f;
     float flashSeconds = 0.6f;
 
     void Start() override;

@@ -86,11 +86,34 @@ void MVSoapController::PlaceNewSoap(bool addSoap, bool mergeAdd, engine::Vec3 me
     if (!addSoap) {
         _soapTransform->set_localPosition(data.firstSoapSpawnPosition);
     } else if (!mergeAdd) {
+        engine::Ref<MVSoapController> self(this);
         engine::TweenLocalPosition(*_soapTransform, data.firstSoapSpawnPosition, kAddRiseTime)
-            .SetEase(engine::Ease::OutSine);
+            .SetEase(engine::Ease::OutSine)
+            .OnComplete([self] {
+                if (self) {
+                    self->LandRisenSoap();
+                }
+            });
     } else {
         PlaceMergedSoap(mergePoint);
     }
+}
+
+void MVSoapController::LandRisenSoap() {
+    const MVSoapControllerData& data = Data();
+    if (!_soapTransform || data.landingSquash <= 0 || data.landingSeconds <= 0) {
+        return;
+    }
+    engine::Transform& bar = *_soapTransform;
+    float squash = data.landingSquash;
+    engine::Tweens()
+        .NewSequence()
+        .Append(engine::TweenScale(bar, {1 + squash * 0.5f, 1 - squash, 1 + squash * 0.5f},
+                                   data.landingSeconds * 0.25f)
+                    .SetEase(engine::Ease::OutQuad))
+        .Append(engine::TweenScale(bar, engine::Vec3::One(), data.landingSeconds * 0.75f)
+                    .SetEase(engine::Ease::OutBounce))
+        .SetTarget(&bar);
 }
 
 void MVSoapController::PlaceMergedSoap(engine::Vec3 mergePoint) {

@@ -79,6 +79,8 @@ class MVSoapController : public Core::VN_EventSystem_EventListener {
     void OpenSlice(int index);
     void RiseSoap();
     void VirtualRiseSoap();
+    // The bounce of a bar that has risen into its slot.
+    void LandRisenSoap();
     void BringUpPooledSlice();
     PoolSystem::MVObjectsPool& Pool();
 

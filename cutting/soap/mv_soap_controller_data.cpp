@@ -9,6 +9,8 @@ void ReadAsset(const engine::AssetReader& reader, MVSoapControllerData& out) {
     }
     out.riseUpTime = reader.FloatOr("riseUpTime", out.riseUpTime);
     out.mergeTime = reader.FloatOr("mergeTime", out.mergeTime);
+    out.landingSquash = reader.FloatOr("landingSquash", out.landingSquash);
+    out.landingSeconds = reader.FloatOr("landingSeconds", out.landingSeconds);
     out.level = reader.Int("level");
 }
 

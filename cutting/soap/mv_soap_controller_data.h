@@ -16,6 +16,11 @@ class MVSoapControllerData {
     engine::Vec3 firstSoapSpawnPosition{0.006923914f, -8.97f, 0.04f};  // local to the slot
     float riseUpTime = 0.25f;                                          // seconds
     float mergeTime = 0.25f;  // seconds: the time unit of the merge moves
+    // A bar risen into its slot lands with a bounce: squashed by this share of its height (and
+    // spread by half of it), then springing back over landingSeconds. Squashed, not lifted:
+    // its top never reaches above where the knife expects it.
+    float landingSquash = 0.1f;
+    float landingSeconds = 0.35f;
     std::int32_t level = 1;
 };
 

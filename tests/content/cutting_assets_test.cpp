@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "content/geometry/soap_shape.h"
 #include "content/geometry/soap_slice.h"
 #include "content/geometry/textures.h"
+#include "content/scenes/sets/scene_looks.h"
 #include "platform/ease.h"
 #include "platform/resources.h"
 #include "support/content_assets.h"
@@ -354,6 +356,59 @@ TEST(CuttingAssets, PoolHoldsEachLevelsReusableSlice) {
         EXPECT_GT(item.Int("count"), 0);
     }
     EXPECT_EQ(names.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// The knife at the back turn of each framing's path: its highest point, tilted to the clearing
+// angle, seen from that framing's camera, must lie over the counter top well short of its back
+// edge (the knife's rounded box on screen reaches further), or the knife seems to float against
+// the wall; and nothing standing on the counter is in the way of its sweep.
+TEST(CuttingAssets, TheKnifeTurnsOverTheCounterAndClearOfTheDecor) {
+    const ScenerySet& room = Scenery();
+    AssetReader points = Content().Open("Cutting/KnifePoints");
+    float tilt = std::fabs(
+        ReadVec3(Content().Open("Cutting/KnifeData").Object("knifeData"), "clearAngle").x);
+    float halfDepth = std::max(room.knife.bladeDepth, room.cleaver.bladeDepth) * 0.5f;
+    float tableTop = room.counter.position.y;
+    float backEdge = room.counter.position.z + room.counter.size.z * 0.5f;
+    struct Framing {
+        const char* code;
+        const char* backTurn;
+    };
+    std::vector<AssetReader> cameras = Content().Open("Cutting/Cameras").Array("cameras");
+    for (Framing framing :
+         {Framing{"Main", "knifeStartPointShort"}, Framing{"Dual", "knifeStartPointShort"},
+          Framing{"Quad", "knifeStartPointLong"}}) {
+        Vec3 turn = ReadVec3(points, framing.backTurn);
+        Vec3 top{0, turn.y + std::sin(tilt * engine::kDegToRad) * halfDepth + 0.05f,
+                 turn.z + std::cos(tilt * engine::kDegToRad) * halfDepth};
+        for (const AssetReader& camera : cameras) {
+            if (camera.String("cameraCode") != framing.code) {
+                continue;
+            }
+            Vec3 eye = ReadVec3(camera, "position");
+            float along = (eye.y - tableTop) / (eye.y - top.y);
+            float seenAt = eye.z + (top.z - eye.z) * along;
+            EXPECT_LT(seenAt, backEdge - 0.1f) << framing.code << " seen against the wall";
+        }
+    }
+
+    float reachX = room.knife.offset.x - room.knife.bladeLength * 0.5f;
+    float handleEnd = room.knife.offset.x + room.knife.bladeLength * 0.5f + room.knife.handleLength;
+    Vec3 longTurn = ReadVec3(points, "knifeStartPointLong");
+    auto looks = Content().Load<content::sets::SceneLooks>(content::sets::kSceneLooksAsset);
+    for (const content::sets::LevelLook& level : looks.levels) {
+        for (const content::sets::DecorItem& item : level.decor) {
+            bool besideX = item.position.x + item.size.x * 0.5f < reachX ||
+                           item.position.x - item.size.x * 0.5f > handleEnd;
+            bool behind = item.position.z - item.size.z * 0.5f > longTurn.z + halfDepth;
+            bool below = item.position.y + item.size.y * 0.5f < longTurn.y - 0.05f;
+            EXPECT_TRUE(besideX || behind || below) << level.scene << " " << item.name;
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <algorithm>
 #include <set>
@@ -241,6 +242,35 @@ TEST(CuttingGeometry, KnifeLooksHoldMetalAndHandle) {
         EXPECT_NEAR(b.max().x, c.shape.bladeLength * 0.5f + c.shape.handleLength, 1e-4f);
         EXPECT_NEAR(b.min().z, -c.shape.bladeDepth * 0.5f, 1e-4f) << "the edge leads the cut";
     }
+}
+
+// A bevelled blade shows two tops: a flat facing straight up along the spine, and a grind
+// leaning towards the cutting edge, with a crease between them rather than a smooth blend.
+TEST(CuttingGeometry, ABevelledBladeHasAFlatAndAGroundFace) {
+    KnifeLookShape shape = Scenery().knife;
+    shape.tipTaper = 0;
+    shape.bevel = 0.4f;
+    auto mesh = MakeKnifeLook(shape, KnifeLook::Knife);
+    float grindZ = shape.bladeDepth * 0.5f - shape.bladeDepth * (1 - shape.bevel);
+    int flat = 0, ground = 0, blended = 0;
+    for (std::size_t i = 0; i < mesh->vertices().size(); ++i) {
+        Vec3 p = mesh->vertices()[i], n = mesh->normals()[i];
+        if (n.y < 0.5f || p.x > shape.bladeLength * 0.5f) {
+            continue;  // sides, underside and handle
+        }
+        if (std::abs(n.z) < 1e-3f) {
+            ++flat;
+            EXPECT_GE(p.z, grindZ - 1e-4f) << "the flat stays on the spine's side";
+        } else if (n.z < -0.05f) {
+            ++ground;
+            EXPECT_LE(p.z, grindZ + 1e-4f) << "the grind stays on the edge's side";
+        } else {
+            ++blended;
+        }
+    }
+    EXPECT_GT(flat, 0);
+    EXPECT_GT(ground, 0);
+    EXPECT_EQ(blended, 0);
 }
 
 }  // namespace

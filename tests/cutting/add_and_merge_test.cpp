@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "cutting/camera/camera_controller.h"
 #include "cutting/camera/camera_manager.h"
 #include "cutting/knife/knife_gfx_selector.h"
 #include "cutting/knife/knife_pass_trigger_controller.h"
+#include "cutting/soap/slot_marks.h"
 #include "cutting_scene_fixture.h"
 #include "economy/coin_manager.h"
 #include "economy/upgrade_button.h"
@@ -41,6 +44,16 @@ class AddAndMerge : public CuttingSceneTest {
     }
     static float Distance(engine::Vec3 a, engine::Vec3 b) { return (a - b).Length(); }
     engine::Vec3 ThirdSlot() { return Slot(2).transform()->position(); }
+    // The outline drawn on the table for slot i.
+    engine::Transform& Mark(int i) {
+        auto found = game->FindObjectsOfType<Morvane::Morvane::Soap::SlotMarks>();
+        return *found.at(0)->marks.at(static_cast<std::size_t>(i)).mark.get();
+    }
+    bool MarkUnder(int i, engine::Vec3 bar) {
+        engine::Vec3 at = Mark(i).position();
+        return Mark(i).gameObject()->activeInHierarchy() && std::abs(at.x - bar.x) < 1e-4f &&
+               std::abs(at.z - bar.z) < 1e-4f;
+    }
     void Buy(UpgradeType type) { MorvaneDataSo::GetUpgradeDataByType(type)->Upgrade(); }
     Morvane::UpgradeButton* Button(UpgradeType type) {
         for (Morvane::UpgradeButton* button : game->FindObjectsOfType<Morvane::UpgradeButton>()) {
@@ -111,11 +124,36 @@ TEST_F(AddAndMerge, EachAddedBarSetsCameraKnifeAndThirdSlot) {
     EXPECT_NE(ThirdSlot(), Slots().thirdSlotInitialPosition);
     Seconds(0.3f);
     EXPECT_EQ(ThirdSlot(), Slots().thirdSlotMiddlePosition);
+    game->Step(kFrame);
+    EXPECT_TRUE(MarkUnder(2, Slots().thirdSlotMiddlePosition)) << "its outline came along";
+    EXPECT_FALSE(Mark(3).gameObject()->activeSelf()) << "no empty outline under the middle bar";
+    EXPECT_TRUE(MarkUnder(0, Slot(0).transform()->position()));
 
     Buy(UpgradeType::Quantity);
     EXPECT_EQ(Levels(), (std::vector<int>{1, 1, 1, 1}));
     Seconds(0.6f);
     EXPECT_EQ(ThirdSlot(), Slots().thirdSlotInitialPosition) << "back with the fourth bar";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(MarkUnder(i, Slot(i).transform()->position())) << "slot " << i;
+    }
+}
+
+// A bought bar rises into its slot and lands with a bounce: squashed, then springing back to
+// its own size without ever standing taller than it, where the knife expects its top.
+TEST_F(AddAndMerge, ABoughtBarLandsWithABounce) {
+    Open();
+    Seconds(1);
+    Buy(UpgradeType::Quantity);
+    float lowest = 1, highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game->Step(kFrame);
+        float height = Slot(1).SoapTransform()->localScale().y;
+        lowest = std::min(lowest, height);
+        highest = std::max(highest, height);
+    }
+    EXPECT_LT(lowest, 0.95f) << "no squash on landing";
+    EXPECT_LE(highest, 1.0f);
+    EXPECT_EQ(Slot(1).SoapTransform()->localScale(), engine::Vec3::One());
 }
 
 TEST_F(AddAndMerge, TheButtonsHearWhetherToAddOrToMerge) {

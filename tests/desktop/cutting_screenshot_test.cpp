@@ -99,6 +99,16 @@ float ShareNearer(const PngPicture& picture, const std::vector<Vec2>& points, Co
     return points.empty() ? 0 : static_cast<float>(nearer) / static_cast<float>(points.size());
 }
 
+// The share of `points` whose colour is more than `margin` from `from`.
+float ShareApart(const PngPicture& picture, const std::vector<Vec2>& points, Color from,
+                 float margin) {
+    int apart = 0;
+    for (Vec2 p : points) {
+        apart += Distance(picture.At(p), from) > margin ? 1 : 0;
+    }
+    return points.empty() ? 0 : static_cast<float>(apart) / static_cast<float>(points.size());
+}
+
 class CuttingScreenshot : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -203,8 +213,11 @@ TEST_F(CuttingScreenshot, TheKnifeIsWhereTheCameraShowsItAndStandsOutFromTheSoap
     ASSERT_GT(blade.size(), 50u) << "the knife is hidden";
     Color steel = Median(played.picture, blade);
     EXPECT_GT(Distance(steel, table), 0.2f) << "the knife's place looks like the counter top";
-    // Its handle and the groove along the blade are of other colours.
-    EXPECT_GT(ShareNearer(played.picture, blade, steel, table), 0.65f)
+    // The steel, the bevel's second tone, the groove and the dark handle all stand off from the
+    // counter top; only the counter seen past the handle's narrower grip does not. (Nearer the
+    // steel than the counter would miss the handle, which is a third of what is left of the
+    // band once a bar hides the blade's middle.)
+    EXPECT_GT(ShareApart(played.picture, blade, table, 0.5f * Distance(steel, table)), 0.8f)
         << "the knife does not fill its rect";
     EXPECT_GT(ShareNearer(played.picture, bare, table, steel), 0.95f)
         << "steel is drawn where the camera shows none";
@@ -250,8 +263,9 @@ TEST_F(CuttingScreenshot, TheBarCastsAShadowOnTheTable) {
     Rect beside{bar.x + bar.width, bar.y + bar.height * 0.35f, bar.width * 0.2f, bar.height * 0.5f};
     std::vector<Rect> others = hud;
     for (const ScreenObject& object : played.rects.objects()) {
+        // The knife's motion streak is a faint veil over the table, not a cover.
         if (object.renderer && !object.path.starts_with("Room/") &&
-            !object.path.starts_with("Slots/")) {
+            !object.path.starts_with("Slots/") && !object.path.ends_with("/Streak")) {
             others.push_back(object.rect);
         }
     }

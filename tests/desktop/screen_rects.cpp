@@ -23,6 +23,9 @@ bool ScreenRects::Load(const std::filesystem::path& path) {
         return false;
     }
     _objects.clear();
+    _width = document.value("width", 0);
+    _height = document.value("height", 0);
+    _left = document.value("left", 0);
     for (const auto& item : document["objects"]) {
         ScreenObject object;
         object.path = item.at("path").get<std::string>();

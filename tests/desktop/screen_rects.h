@@ -25,6 +25,10 @@ struct ScreenObject {
 class ScreenRects {
   public:
     bool Load(const std::filesystem::path& path);
+    // The game's screen, and where it stands on the picture (a column of a wide window).
+    int width() const { return _width; }
+    int height() const { return _height; }
+    int left() const { return _left; }
     const std::vector<ScreenObject>& objects() const { return _objects; }
     // The first object whose path is `path`.
     const ScreenObject* Find(const std::string& path) const;
@@ -38,6 +42,7 @@ class ScreenRects {
 
   private:
     std::vector<ScreenObject> _objects;
+    int _width = 0, _height = 0, _left = 0;
 };
 
 bool Overlaps(const engine::Rect& a, const engine::Rect& b);

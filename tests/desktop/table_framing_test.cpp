@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/png_picture.h"
 #include "desktop/screen_rects.h"
 #include "desktop/xvfb_run.h"
 #include "foundation/saves/main_user_data_saver.h"
@@ -42,6 +43,33 @@ struct Screen {
     int width, height;
 };
 
+// The bars and the knife inside the game's screen and clear of the HUD's panels: the money
+// counter, the upgrade buttons and the level bar once the level is under way.
+void ExpectFramedClearOfTheHud(const ScreenRects& shown, int width, int height) {
+    std::vector<const ScreenObject*> framed, panels;
+    for (const ScreenObject& object : shown.objects()) {
+        if (object.renderer && (object.path.starts_with("Slots/") ||
+                                object.path.starts_with("KnifeRig/Knife/Looks/"))) {
+            framed.push_back(&object);
+        }
+        if (object.path == "HUD/CoinCounterBackdrop/Face" ||
+            object.path == "HUD/UpgradePanel/Face" || object.path.ends_with("/LevelBar/Face")) {
+            panels.push_back(&object);
+        }
+    }
+    ASSERT_FALSE(framed.empty());
+    ASSERT_GE(panels.size(), 2u) << "no money counter or upgrade buttons";
+    for (const ScreenObject* object : framed) {
+        const Rect& r = object->rect;
+        EXPECT_TRUE(Inside(r, width, height))
+            << object->path << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        for (const ScreenObject* panel : panels) {
+            EXPECT_FALSE(test_support::Overlaps(r, panel->rect))
+                << object->path << " under " << panel->path;
+        }
+    }
+}
+
 TEST(TableFraming, EveryBarAndTheKnifeAreInViewOnPhonesAndTablets) {
     std::string why;
     if (!test_support::CanRunUnderXvfb(why)) {
@@ -73,28 +101,7 @@ TEST(TableFraming, EveryBarAndTheKnifeAreInViewOnPhonesAndTablets) {
             ScreenRects shown;
             ASSERT_EQ(run.status, 0) << run.output;
             ASSERT_TRUE(shown.Load(rects));
-            std::vector<Rect> hud;
-            std::vector<const ScreenObject*> framed;
-            int slots = 0;
-            for (const ScreenObject& object : shown.objects()) {
-                if (!object.renderer) {
-                    hud.push_back(object.rect);
-                } else if (object.path.starts_with("Slots/") ||
-                           object.path.starts_with("KnifeRig/Knife/Looks/")) {
-                    framed.push_back(&object);
-                }
-                if (object.renderer && object.path.starts_with("Slots/") &&
-                    object.path.find("/", 6) == std::string("Slots/SlotN").size()) {
-                    ++slots;
-                }
-            }
-            ASSERT_FALSE(framed.empty());
-            for (const ScreenObject* object : framed) {
-                EXPECT_TRUE(Inside(object->rect, screen.width, screen.height))
-                    << object->path << " at " << object->rect.x << "," << object->rect.y << " "
-                    << object->rect.width << "x" << object->rect.height;
-            }
-            (void)slots;
+            ExpectFramedClearOfTheHud(shown, screen.width, screen.height);
             // MORVANE_SHOTS_DIR=DIR keeps each picture there, to look at.
             if (keep) {
                 std::filesystem::copy_file(
@@ -104,6 +111,52 @@ TEST(TableFraming, EveryBarAndTheKnifeAreInViewOnPhonesAndTablets) {
             }
         }
     }
+}
+
+// A landscape desktop window shows the portrait game at full height in a centred column of
+// 3:4, the rest a plain backdrop; the table is framed for the column and the money is as large
+// as on a tablet.
+TEST(TableFraming, ALandscapeWindowShowsThePortraitGameCentredAtFullHeight) {
+    std::string why;
+    if (!test_support::CanRunUnderXvfb(why)) {
+        GTEST_SKIP() << why;
+    }
+    test_support::TempFolder folder;
+    SaveBars(folder.path() / "data", 2);
+    std::filesystem::path rects = folder.path() / "rects.json", png = folder.path() / "shot.png";
+    auto run = test_support::RunUnderXvfb(
+        "--frames 165 --size 1600x900 --screenshot '" + png.string() + "' --screen-rects '" +
+        rects.string() + "' --data-dir '" + (folder.path() / "data").string() + "'");
+    if (test_support::HadNoGlEs3(run)) {
+        GTEST_SKIP() << "no OpenGL ES 3 under Xvfb here";
+    }
+    ASSERT_EQ(run.status, 0) << run.output;
+    ScreenRects shown;
+    test_support::PngPicture picture;
+    ASSERT_TRUE(shown.Load(rects));
+    ASSERT_TRUE(picture.Load(png));
+    EXPECT_EQ(picture.width(), 1600);
+    EXPECT_EQ(shown.height(), 900);
+    EXPECT_EQ(shown.width(), 675);
+    EXPECT_EQ(shown.left(), (1600 - 675) / 2);
+    ExpectFramedClearOfTheHud(shown, shown.width(), shown.height());
+
+    // Beside the column one colour; in it, the game's many.
+    Rect leftBand{0, 0, static_cast<float>(shown.left()), 900};
+    Rect rightBand{static_cast<float>(shown.left() + shown.width()), 0,
+                   static_cast<float>(1600 - shown.left() - shown.width()), 900};
+    engine::Color backdrop = picture.At({1, 1});
+    for (const Rect& band : {leftBand, rightBand}) {
+        EXPECT_EQ(picture.Count(band, [&](engine::Color c) { return c == backdrop; }),
+                  static_cast<int>(band.width) * 900);
+    }
+    Rect column{static_cast<float>(shown.left()), 0, static_cast<float>(shown.width()), 900};
+    EXPECT_GT(picture.Count(column, [&](engine::Color c) { return c != backdrop; }),
+              shown.width() * 900 * 95 / 100);
+
+    const ScreenObject* money = shown.Find("HUD/CoinCounter");
+    ASSERT_NE(money, nullptr);
+    EXPECT_GT(money->rect.height, 900 * 0.06f) << "the money's text is small on the desktop";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "economy/coin_hud_fixture.h"
+#include "economy/morvane_data.h"
 #include "platform/ui/event_system.h"
 
 namespace {
@@ -102,6 +105,71 @@ TEST_F(CoinHudTest, ACollectOfNoCoinsStillFliesAndHandsOverNothing) {
     Frames(kFlightFrames + 1);
     ASSERT_EQ(spy->handOvers.size(), 1u);
     EXPECT_EQ(spy->handOvers[0].coins, 0);
+}
+
+// A slice's coins, collected in one frame at one row, leave one after another on bows of
+// their own: a few frames on no two are at one place, the last still wait at their cuts, and all
+// of them land with their coins within the longest wait after one flight.
+TEST_F(CoinHudTest, CoinsCollectedTogetherFlyAsALooseStream) {
+    Frames(30);
+    for (int i = 0; i < 8; ++i) {
+        Collect({kCut.x + 0.3f * static_cast<float>(i), kCut.y, kCut.z}, 1);
+    }
+    Frames(5);
+    std::vector<engine::Vec2> at;
+    for (const auto& child : hud.counterRect->gameObject()->children()) {
+        if (child->activeSelf()) {
+            at.push_back(static_cast<engine::RectTransform*>(child->transform())->screenPosition());
+        }
+    }
+    ASSERT_EQ(at.size(), 8u);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        for (std::size_t j = i + 1; j < at.size(); ++j) {
+            EXPECT_GT((at[i] - at[j]).Length(), 3.0f) << "coins " << i << " and " << j;
+        }
+    }
+    int waiting = 0;
+    for (int i = 0; i < 8; ++i) {
+        Vec3 cut =
+            camera->WorldToScreenPoint({kCut.x + 0.3f * static_cast<float>(i), kCut.y, kCut.z});
+        waiting += static_cast<int>(std::count_if(at.begin(), at.end(), [&](engine::Vec2 p) {
+            return (p - engine::Vec2{cut.x, cut.y}).Length() < 0.01f;
+        }));
+    }
+    EXPECT_GT(waiting, 0) << "the last collected have left with the first";
+    EXPECT_LT(waiting, 8) << "none has left";
+
+    int frames = static_cast<int>(
+        std::ceil((hud.collect->flightSeconds + hud.collect->maxStaggerSeconds) * 60));
+    Frames(frames + 2);
+    EXPECT_EQ(FlyingIcons(), 0);
+    EXPECT_EQ(spy->Total(), 8);
+}
+
+// A bought Income level shows on the money: a coin that leaves just after it flies larger, one
+// that leaves once the moment has passed is of its own size again.
+TEST_F(CoinHudTest, AnIncomePurchaseGrowsTheCoinsThatFlyNext) {
+    Frames(30);
+    auto* income = MorvaneDataSo::GetUpgradeDataByType(Morvane::UpgradeType::Income);
+    ASSERT_NE(income, nullptr);
+    auto flyingScale = [&] {
+        float scale = 0;
+        for (const auto& child : hud.counterRect->gameObject()->children()) {
+            scale = child->activeSelf() ? child->transform()->localScale().y : scale;
+        }
+        return scale;
+    };
+    Collect(kCut, 1);
+    EXPECT_FLOAT_EQ(flyingScale(), 1) << "before the purchase";
+    Frames(kFlightFrames + 2);
+
+    income->Upgrade();
+    Frames(1);
+    Collect(kCut, 1);
+    EXPECT_GT(flyingScale(), 1 + 0.8f * (hud.collect->grownScale - 1));
+    Frames(static_cast<int>(hud.collect->growSeconds * 60) + 2);
+    Collect(kCut, 1);
+    EXPECT_FLOAT_EQ(flyingScale(), 1);
 }
 
 // With the authored limits: up to 41 flights fly freely, then one collect in four flies, and

@@ -160,14 +160,21 @@ TEST_F(UpgradeButtonsTest, AMaxedUpgradeShowsMaxAndATapSpendsNothing) {
     speed.SetUpgradeCount(speed.maxUpgradeCount - 1);
     speed.OnUpgrade.Invoke();  // as a reset would, so the button rewrites its texts
     EXPECT_NE(CostText(Type::Speed), "MAX");
+    engine::Transform* badge = Button(Type::Speed)->transform()->Find("MaxBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->gameObject()->activeInHierarchy());
     GiveMoney(speed.IntUpgradeCost() * 2);
     Tap(Type::Speed);
     EXPECT_EQ(CostText(Type::Speed), "MAX");
     EXPECT_EQ(LevelText(Type::Speed), "LEVEL " + std::to_string(speed.maxUpgradeCount));
+    game->Step(kFrame);
+    EXPECT_TRUE(badge->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Button(Type::Income)->transform()->Find("MaxBadge")->gameObject()->activeSelf());
 
     std::int32_t money = Money();
     ASSERT_TRUE(Interactable(Type::Speed)) << "still covered by its last price";
-    Tap(Type::Speed);
+    // A tap on the badge reaches the button beneath it.
+    TapAt(static_cast<engine::RectTransform*>(badge)->screenPosition());
     EXPECT_EQ(Money(), money);
     EXPECT_EQ(speed.UpgradeCount(), speed.maxUpgradeCount);
     EXPECT_EQ(CostText(Type::Speed), "MAX");

@@ -5,6 +5,7 @@
 #include "content/geometry/knife_meshes.h"
 #include "content/geometry/material_styles.h"
 #include "content/geometry/scenery_shapes.h"
+#include "content/scenes/cutting/knife_streak_band.h"
 #include "cutting/knife/knife_controller.h"
 #include "cutting/knife/knife_controller_data.h"
 #include "cutting/knife/knife_gfx_selector.h"
@@ -112,6 +113,7 @@ void BuildLooks(engine::Scene& scene, engine::GameObject& knife, KnifeController
     auto* exact = knife.AddComponent<engine::MeshRenderer>();
     exact->set_sharedMaterials(materials);
     selector->exactKnifeRenderer = exact;
+    BuildKnifeStreak(scene, knife, set.knife);
     controller.knifeGfxSelector = selector;
 }
 

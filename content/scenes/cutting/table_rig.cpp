@@ -9,6 +9,7 @@
 #include "cutting/knife/knife_pass_trigger_controller.h"
 #include "cutting/soap/mv_knife_pass_the_soap_trigger_controller.h"
 #include "cutting/soap/mv_soap_controller.h"
+#include "cutting/soap/slot_marks.h"
 #include "economy/add_manager/add_manager_data.h"
 #include "economy/add_manager/mv_soap_add_and_merge_manager.h"
 #include "platform/engine.h"
@@ -88,8 +89,12 @@ void BuildRoom(engine::Scene& scene, const RoomLook& look) {
     const auto& slots = engine.resources().Load<Slots>("Cutting/Slots");
     auto mark = geometry::MakeSlotMark(set.slotMark);
     auto markMaterial = materials.Make("slotMark");
+    auto* marks = room->AddComponent<Morvane::Morvane::Soap::SlotMarks>();
+    marks->hideWithin = set.slotMark.innerWidth;
     for (const SlotPlacement& slot : slots.soapSlots) {
-        MakeShape(scene, room->transform(), "SlotMark", slot.position, mark, markMaterial);
+        engine::GameObject* made =
+            MakeShape(scene, room->transform(), "SlotMark", slot.position, mark, markMaterial);
+        marks->marks.push_back({made->transform(), slot.position});
     }
 }
 

@@ -20,7 +20,7 @@ bool Renderer::Initialise() {
     return _world.Initialise() && _ui.Initialise() && _uiParticles.Initialise();
 }
 
-void Renderer::DrawCameras(Engine& engine, GLuint framebuffer, int width, int height) {
+void Renderer::DrawCameras(Engine& engine, GLuint framebuffer, Column column) {
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -31,7 +31,7 @@ void Renderer::DrawCameras(Engine& engine, GLuint framebuffer, int width, int he
     bool screenDrawn = false;
     for (Camera* camera : cameras) {
         GLuint target = framebuffer;
-        int w = width, h = height;
+        int x = column.left, w = column.width, h = column.height;
         const void* key = nullptr;
         if (camera->targetTexture) {
             RenderTarget* surface = _textures.TargetFor(camera->targetTexture);
@@ -39,6 +39,7 @@ void Renderer::DrawCameras(Engine& engine, GLuint framebuffer, int width, int he
                 continue;
             }
             target = surface->framebuffer();
+            x = 0;
             w = surface->width();
             h = surface->height();
             key = surface;
@@ -50,12 +51,15 @@ void Renderer::DrawCameras(Engine& engine, GLuint framebuffer, int width, int he
             cleared.push_back(key);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glViewport(0, 0, w, h);
+        glViewport(x, 0, w, h);
+        // Clears stay inside the column.
+        glScissor(x, 0, w, h);
         _world.Draw(*camera, _scene, lighting, first, _stats);
         _stats.cameras += 1;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
+    glViewport(column.left, 0, column.width, column.height);
+    glScissor(column.left, 0, column.width, column.height);
     if (!screenDrawn) {
         // Without a camera on the screen the UI still needs a clean background.
         glClearColor(0, 0, 0, 1);
@@ -63,14 +67,28 @@ void Renderer::DrawCameras(Engine& engine, GLuint framebuffer, int width, int he
     }
 }
 
-void Renderer::Render(Engine& engine, GLuint framebuffer, int width, int height) {
+void Renderer::ClearBeside(GLuint framebuffer, Column column, int surfaceWidth) {
+    if (column.left <= 0 && column.width >= surfaceWidth) {
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, surfaceWidth, column.height);
+    glClearColor(0.11f, 0.1f, 0.12f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::Render(Engine& engine, GLuint framebuffer, Column column, int surfaceWidth) {
     _stats = FrameStats{};
     _textures.BeginFrame();
     _meshes.BeginFrame();
     _scene.Collect(engine);
-    DrawCameras(engine, framebuffer, width, height);
-    _ui.Draw(_scene, width, height, _stats);
-    _uiParticles.DrawOverUi(width, height, _scene.uiParticles(), _stats);
+    ClearBeside(framebuffer, column, surfaceWidth);
+    glEnable(GL_SCISSOR_TEST);
+    DrawCameras(engine, framebuffer, column);
+    _ui.Draw(_scene, column.width, column.height, _stats);
+    _uiParticles.DrawOverUi(column.width, column.height, _scene.uiParticles(), _stats);
+    glDisable(GL_SCISSOR_TEST);
     _stats.uploads = _textures.uploadsThisFrame() + _meshes.uploadsThisFrame();
     if (++_framesSinceSweep >= kFramesBetweenSweeps) {
         _framesSinceSweep = 0;

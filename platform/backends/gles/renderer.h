@@ -29,12 +29,22 @@ class Renderer {
     // Compiles the shaders and uploads the glyph atlas; false (errors logged) when GL refuses.
     bool Initialise();
     // Draws the engine's frame into `framebuffer` (0: the window) of `width` × `height`.
-    void Render(Engine& engine, GLuint framebuffer, int width, int height);
+    void Render(Engine& engine, GLuint framebuffer, int width, int height) {
+        Render(engine, framebuffer, {0, width, height}, width);
+    }
+    // The same into a column of a wider surface, `column.left` pixels in, the rest of the
+    // surface's `surfaceWidth` filled with the backdrop.
+    struct Column {
+        int left = 0, width = 0, height = 0;
+    };
+    void Render(Engine& engine, GLuint framebuffer, Column column, int surfaceWidth);
     // What the last Render cost.
     const FrameStats& stats() const { return _stats; }
 
   private:
-    void DrawCameras(Engine& engine, GLuint framebuffer, int width, int height);
+    void DrawCameras(Engine& engine, GLuint framebuffer, Column column);
+    // The surface beside the column, in a dark tone of the room's light.
+    void ClearBeside(GLuint framebuffer, Column column, int surfaceWidth);
 
     GpuTextures _textures;
     GpuMeshes _meshes;

@@ -113,9 +113,14 @@ void main() {
               light * pow(nh, 24.0) * 0.12 * shadow;
     } else if (u_shading == 3) {
         float wrap = facing * 0.5 + 0.5;
-        vec3 sky = mix(ambient * 0.6, light * 1.3, smoothstep(-0.2, 0.9, reflect(-toEye, n).y));
-        lit = base * (fill * 0.6 + light * wrap * wrap * 0.5 * shadow) + base * sky * 0.55 +
-              light * pow(nh, 80.0) * 1.4 * shadow;
+        vec3 r = reflect(-toEye, n);
+        // Steel mirrors a pale, cool sky more than the warm key light, and one soft window of
+        // it runs across the blade as a sheen that slides along while the knife moves.
+        vec3 daylight = mix(light, vec3(0.82, 0.9, 1.0) * dot(light, vec3(0.333)), 0.65);
+        vec3 sky = mix(ambient * 0.5, daylight * 1.3, smoothstep(-0.2, 0.9, r.y));
+        float sheen = exp(-pow((r.x + 0.35 * r.z - 0.1) * 6.0, 2.0));
+        lit = base * (fill * 0.55 + light * wrap * wrap * 0.45 * shadow) + base * sky * 0.5 +
+              daylight * sheen * 0.3 * shadow + light * pow(nh, 80.0) * 1.4 * shadow;
     } else {
         float wrap = facing * 0.5 + 0.5;
         lit = base * (fill + light * wrap * wrap * shadow) + light * pow(nh, 16.0) * 0.04 * shadow;

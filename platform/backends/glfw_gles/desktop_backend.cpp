@@ -72,16 +72,18 @@ void DesktopBackend::Attach(Engine& engine) {
 
 void DesktopBackend::FollowScreenSize(Engine& engine) {
     ScreenInfo& screen = engine.screen();
-    if (_options.offscreen) {
-        screen.width = _offscreen.width();
-        screen.height = _offscreen.height();
-    } else {
-        PixelSize size = _window->framebufferSize();
-        // A minimised window has no pixels; keep the last size so layouts stay sane.
-        if (size.width > 0 && size.height > 0) {
-            screen.width = size.width;
-            screen.height = size.height;
-        }
+    PixelSize size{_offscreen.width(), _offscreen.height()};
+    if (!_options.offscreen) {
+        size = _window->framebufferSize();
+    }
+    // A minimised window has no pixels; keep the last size so layouts stay sane.
+    if (size.width > 0 && size.height > 0) {
+        ScreenColumn column = ColumnOf(size.width, size.height);
+        screen.width = column.width;
+        screen.height = size.height;
+        screen.left = column.left;
+        screen.surfaceWidth = size.width;
+        _window->set_pointerLeft(static_cast<float>(column.left));
     }
     if (_window->dpi() > 0) {
         screen.dpi = _window->dpi();
@@ -92,11 +94,13 @@ void DesktopBackend::Draw(Engine& engine) {
     _drawStart = ClockType::now();
     GLuint framebuffer = _options.offscreen ? _offscreen.framebuffer() : 0;
     const ScreenInfo& screen = engine.screen();
-    _renderer.Render(engine, framebuffer, screen.width, screen.height);
+    _renderer.Render(engine, framebuffer, {screen.left, screen.width, screen.height},
+                     screen.surfaceWidth);
     _submitted = ClockType::now();
     if (_screenshot) {
-        auto pixels = gles::ReadPixels(framebuffer, screen.width, screen.height);
-        _screenshotWritten = gles::WritePng(*_screenshot, screen.width, screen.height, pixels);
+        auto pixels = gles::ReadPixels(framebuffer, screen.surfaceWidth, screen.height);
+        _screenshotWritten =
+            gles::WritePng(*_screenshot, screen.surfaceWidth, screen.height, pixels);
         if (_screenshotWritten) {
             log::Info("morvane: screenshot written to " + _screenshot->string());
         }

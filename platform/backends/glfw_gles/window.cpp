@@ -115,7 +115,7 @@ Vec2 Window::ToPixels(double x, double y) const {
     // Framebuffer pixels may be finer than screen coordinates (high-density displays).
     double sx = static_cast<double>(pixels.width) / windowWidth;
     double sy = static_cast<double>(pixels.height) / windowHeight;
-    return {static_cast<float>(x * sx), static_cast<float>(pixels.height - y * sy)};
+    return {static_cast<float>(x * sx) - _pointerLeft, static_cast<float>(pixels.height - y * sy)};
 }
 
 void Window::OnCursor(GLFWwindow* handle, double x, double y) {

@@ -37,6 +37,8 @@ class Window {
 
     // Where mouse events go from now on; nullptr stops them.
     void set_pointer(PointerEventQueue* queue) { _pointer = queue; }
+    // Pointer positions are told from this many pixels in: the game's column on a wide window.
+    void set_pointerLeft(float left) { _pointerLeft = left; }
     void PollEvents();
     void SwapBuffers();
     // The close button or Escape was pressed.
@@ -61,6 +63,7 @@ class Window {
     GLFWwindow* _handle;
     PointerEventQueue* _pointer = nullptr;
     Vec2 _cursor;
+    float _pointerLeft = 0;
     bool _quitRequested = false;
     bool _screenshotKey = false;
     float _dpi = 0;

@@ -85,6 +85,9 @@ void WebBackend::FollowScreenSize() {
         }
         screen.width = size.width;
         screen.height = size.height;
+        // The page lays the canvas out as the game's column itself.
+        screen.left = 0;
+        screen.surfaceWidth = size.width;
         screen.dpi = kCssDpi * static_cast<float>(size.pixelRatio);
     }
 }
