@@ -81,8 +81,13 @@ void LevelLoop::Watch(float now) {
             }
             _summary.days = std::max(_summary.days, level.day);
         }
-        _current = level;
-        _summary.vipLevelsPlayed += level.vip ? 1 : 0;
+        // Back from the store the level goes on: it started when it was first played.
+        const bool resumed =
+            _current && _current->number == level.number && _current->vip == level.vip;
+        if (!resumed) {
+            _current = level;
+            _summary.vipLevelsPlayed += level.vip ? 1 : 0;
+        }
     } else if (stage == Stage::Won && _current) {
         _current->seconds = now - _current->startedAt;
         _current->won = true;
