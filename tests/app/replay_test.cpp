@@ -154,6 +154,10 @@ TEST(Replay, RefusesRecordingsItCannotTrust) {
          "outside the folder"},
         {"out of order", header + "{}}\n{\"f\":9,\"dt\":0.016}\n{\"f\":3,\"end\":true}\n",
          "out of order"},
+        {"steps overlapping",
+         header + "{}}\n{\"f\":1,\"dts\":[0.01,0.02,0.03]}\n{\"f\":2,\"dt\":0.02}\n" +
+             "{\"f\":3,\"end\":true}\n",
+         "steps out of order"},
         {"another file", "{\"hello\":1}\n", "not a recording"},
     };
     for (const Case& c : cases) {
