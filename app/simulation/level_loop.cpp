@@ -123,8 +123,13 @@ std::vector<std::string> LevelLoop::WantedButtons() const {
 }
 
 engine::Button* LevelLoop::ButtonToPress(engine::Engine& game) const {
+    // While a level is played there is nothing to look for (the search is the costly part).
+    const std::vector<std::string> wantedButtons = WantedButtons();
+    if (wantedButtons.empty()) {
+        return nullptr;
+    }
     const std::vector<engine::Button*> buttons = game.FindObjectsOfType<engine::Button>();
-    for (const std::string& wanted : WantedButtons()) {
+    for (const std::string& wanted : wantedButtons) {
         const bool byPrefix = wanted == kVipPlayButtonName;
         for (engine::Button* button : buttons) {
             const std::string& name = button->gameObject()->name();
