@@ -74,8 +74,8 @@ TEST(InputRecorder, EveryFramesStepComesBackExactlyAndHeldStepsTakeOneLine) {
     // The first held step, then each jittering run with the held step it ends on: a line each,
     // besides the taps'.
     int stepLines = 0;
-    for (std::size_t at = text.find("\"d"); at != std::string::npos;
-         at = text.find("\"d", at + 1)) {
+    for (std::size_t at = text.find("\"dt"); at != std::string::npos;
+         at = text.find("\"dt", at + 1)) {
         ++stepLines;
     }
     EXPECT_EQ(stepLines, 5);
