@@ -54,6 +54,9 @@ SessionRecording::SessionRecording(CommandLine& line) : _recordTo(line.record) {
         InputReplayer::PrepareFolder(*line.dataDir, *_replay);
         engine::log::Info("morvane: replaying " + std::to_string(_replay->lastFrame) +
                           " frames on the save folder " + line.dataDir->string());
+        if (!_replay->note.empty()) {
+            engine::log::Info("morvane: " + _replay->note);
+        }
     }
     _seed = line.seed;
     _scene = line.scene;

@@ -195,6 +195,8 @@ int RunSimulateCommand(const SimulateCommand& command, std::uint64_t seed,
             PrintPurchase(out, p);
         }
     });
+    trace.storeBuys = summary.storePurchases;
+    trace.levels = summary.loop.levels;
     if (command.json) {
         out << nlohmann::json{{"purchases", purchases}, {"summary", ToJson(summary)}}.dump(2)
             << "\n";

@@ -7,6 +7,11 @@
 
 namespace {
 
+// A browser's frames rarely take the same time, so nearly every frame keeps its step (eight
+// bytes): this holds some two hours of play at 60 frames a second, taps included, after which
+// the recording stops and says so (the page shows it by the download).
+constexpr std::size_t kMostRecordingBytes = 6u << 20;
+
 std::unique_ptr<app::InputRecorder>& Recorder() {
     static std::unique_ptr<app::InputRecorder> recorder;
     return recorder;
@@ -17,7 +22,7 @@ std::unique_ptr<app::InputRecorder>& Recorder() {
 namespace app {
 
 void StartWebRecording(engine::Engine& engine, unsigned long long seed) {
-    Recorder() = std::make_unique<InputRecorder>(engine, seed, "");
+    Recorder() = std::make_unique<InputRecorder>(engine, seed, "", kMostRecordingBytes);
 }
 
 }  // namespace app

@@ -34,6 +34,8 @@ constexpr std::array<const char*, 4> kUpgradeColours{"#0072b2", "#009e73", "#e69
 const char* const kMoneyColour = "#1f3a93";
 const char* const kLevelColour = "#6a3d9a";
 const char* const kDayColour = "#d55e00";
+const char* const kVipColour = "#f2d98c";
+const char* const kVipText = "#a07a00";
 
 struct TimeAxis {
     double seconds;  // the run's length
@@ -167,7 +169,7 @@ void DrawMoney(SvgWriter& svg, const TimeAxis& time, const PacingTrace& trace, d
     Panel panel{top, 210, DecadeTicks(most), true};
     std::int32_t last = trace.samples.empty() ? 0 : trace.samples.back().money;
     DrawFrame(svg, time, panel, "Money",
-              "coins in hand (log scale); each dot a purchase, in its upgrade's colour", false);
+              "coins in hand (log scale); each dot an upgrade bought, in its colour", false);
     svg.Polyline(Samples(time, panel, trace.samples,
                          [](const PacingSample& s) { return static_cast<double>(s.money); }),
                  {kMoneyColour, 2});
@@ -200,33 +202,48 @@ void DrawIncome(SvgWriter& svg, const TimeAxis& time, const PacingTrace& trace, 
     }
 }
 
-// One row per upgrade, a tick at each purchase: where the player spends, and how often.
+// One row per upgrade and one for the store, a tick at each purchase: where the player
+// spends, and how often.
+constexpr double kStripRow = 26;
+constexpr double kStripHeight = 5 * kStripRow;
+const char* const kStoreColour = "#7a5230";
+
+void StripRow(SvgWriter& svg, const TimeAxis& time, double y, const std::vector<double>& times,
+              const std::string& name, const char* colour) {
+    for (double t : times) {
+        double x = time.X(t);
+        svg.Line(x, y + 4, x, y + kStripRow - 4, {colour, 2});
+    }
+    svg.Text(kLeft - 8, y + kStripRow / 2 + 5, name, 14, colour, SvgAnchor::End, "bold");
+    svg.Text(kLeft + kPlotWidth + 10, y + kStripRow / 2 + 5,
+             std::to_string(times.size()) + " bought", 14, colour, SvgAnchor::Start, "bold");
+}
+
 void DrawUpgradeStrip(SvgWriter& svg, const TimeAxis& time, const PacingTrace& trace, double top) {
-    constexpr double kRow = 26;
-    Panel panel{top, 4 * kRow, {1}};
-    svg.Text(kLeft, top - 12, "Upgrades bought", 17, kInk, SvgAnchor::Start, "bold");
+    svg.Text(kLeft, top - 12, "Purchases", 17, kInk, SvgAnchor::Start, "bold");
+    svg.Text(kLeft + kPlotWidth, top - 12, "upgrades, and items for the rooms in the store", 13,
+             kFaint, SvgAnchor::End);
     for (double t : time.Ticks()) {
         if (t <= time.seconds * 1.0001) {
-            svg.Line(time.X(t), top, time.X(t), top + panel.height, {kGrid});
+            svg.Line(time.X(t), top, time.X(t), top + kStripHeight, {kGrid});
         }
     }
     for (std::size_t type = 0; type < 4; ++type) {
-        double y = top + kRow * static_cast<double>(type);
-        int count = 0;
+        std::vector<double> times;
         for (const Purchase& p : trace.purchases) {
             if (static_cast<std::size_t>(p.type) == type) {
-                double x = time.X(p.time);
-                svg.Line(x, y + 4, x, y + kRow - 4, {kUpgradeColours[type], 2});
-                ++count;
+                times.push_back(p.time);
             }
         }
-        std::string name = Morvane::NameOf(static_cast<Morvane::UpgradeType>(type));
-        svg.Text(kLeft - 8, y + kRow / 2 + 5, name, 14, kUpgradeColours[type], SvgAnchor::End,
-                 "bold");
-        svg.Text(kLeft + kPlotWidth + 10, y + kRow / 2 + 5, std::to_string(count) + " bought", 14,
-                 kUpgradeColours[type], SvgAnchor::Start, "bold");
+        StripRow(svg, time, top + kStripRow * static_cast<double>(type), times,
+                 Morvane::NameOf(static_cast<Morvane::UpgradeType>(type)), kUpgradeColours[type]);
     }
-    svg.Rect(kLeft, top, kPlotWidth, panel.height, {"#b8b8c4"});
+    std::vector<double> store;
+    for (const StoreBuy& buy : trace.storeBuys) {
+        store.push_back(buy.time);
+    }
+    StripRow(svg, time, top + 4 * kStripRow, store, "Store", kStoreColour);
+    svg.Rect(kLeft, top, kPlotWidth, kStripHeight, {"#b8b8c4"});
 }
 
 void DrawPurchases(SvgWriter& svg, const TimeAxis& time, const PacingTrace& trace, double top) {
@@ -250,14 +267,31 @@ void DrawPurchases(SvgWriter& svg, const TimeAxis& time, const PacingTrace& trac
     }
 }
 
+// Each VIP level as a band from its start to its win, behind the lines.
+void DrawVipBands(SvgWriter& svg, const TimeAxis& time, const Panel& panel,
+                  const std::vector<LevelPlayed>& levels) {
+    for (const LevelPlayed& level : levels) {
+        if (level.vip) {
+            double from = time.X(level.startedAt);
+            double to = std::max(time.X(level.startedAt + level.seconds), from + 2);
+            svg.Rect(from, panel.top, to - from, panel.height, {"none", 1, kVipColour, 0.35});
+        }
+    }
+}
+
 void DrawLevelsAndDays(SvgWriter& svg, const TimeAxis& time, const PacingTrace& trace, double top) {
     double most = 1;
     for (const PacingSample& s : trace.samples) {
         most = std::max({most, static_cast<double>(s.level), static_cast<double>(s.day)});
     }
     Panel panel{top, 150, CountTicks(most)};
-    DrawFrame(svg, time, panel, "Levels and days", "levels won, and the day of the level in play",
+    const int vipLevels = static_cast<int>(std::count_if(
+        trace.levels.begin(), trace.levels.end(), [](const LevelPlayed& l) { return l.vip; }));
+    DrawFrame(svg, time, panel, "Levels and days",
+              vipLevels > 0 ? "regular levels won, the day they are played in; shaded: VIP levels"
+                            : "regular levels won, and the day they are played in",
               true);
+    DrawVipBands(svg, time, panel, trace.levels);
     svg.Polyline(Samples(time, panel, trace.samples,
                          [](const PacingSample& s) { return static_cast<double>(s.level); }),
                  {kLevelColour, 2.2});
@@ -271,10 +305,13 @@ void DrawLevelsAndDays(SvgWriter& svg, const TimeAxis& time, const PacingTrace& 
     std::vector<double> taken;
     if (!trace.samples.empty()) {
         const PacingSample& last = trace.samples.back();
-        EndLabel(svg, taken, panel.Y(last.level), "level " + std::to_string(last.level),
+        EndLabel(svg, taken, panel.Y(last.level), std::to_string(last.level) + " won",
                  kLevelColour);
         EndLabel(svg, taken, panel.Y(last.day),
                  anyDay ? "day " + std::to_string(last.day) : "no day yet", kDayColour);
+        if (vipLevels > 0) {
+            EndLabel(svg, taken, panel.Y(0), std::to_string(vipLevels) + " VIP", kVipText);
+        }
     }
     svg.Text(kLeft + kPlotWidth / 2, top + panel.height + 40,
              time.minutes ? "time played (minutes)" : "time played (seconds)", 14, kInk,
@@ -288,7 +325,7 @@ std::string DrawPacingPlot(const PacingTrace& trace, const std::string& title) {
     TimeAxis time{seconds, seconds > kMinutesFrom};
     double top = kTop;
     double money = top, income = money + 210 + kGap, strip = income + 170 + kGap,
-           levels = strip + 104 + kGap, days = levels + 170 + kGap;
+           levels = strip + kStripHeight + kGap, days = levels + 170 + kGap;
     SvgWriter svg(kWidth, days + 150 + 62);
     svg.Text(kLeft, 38, title, 22, kInk, SvgAnchor::Start, "bold");
     std::int64_t spent = 0;
@@ -301,6 +338,22 @@ std::string DrawPacingPlot(const PacingTrace& trace, const std::string& title) {
         ShortNumber(trace.samples.empty() ? 0 : static_cast<double>(trace.samples.back().earned)) +
         " coins earned, " + ShortNumber(static_cast<double>(spent)) + " spent on " +
         std::to_string(trace.purchases.size()) + " upgrades";
+    if (!trace.storeBuys.empty()) {
+        std::int64_t store = 0;
+        for (const StoreBuy& buy : trace.storeBuys) {
+            store += buy.price;
+        }
+        summary += " and " + ShortNumber(static_cast<double>(store)) + " on " +
+                   std::to_string(trace.storeBuys.size()) + " store items";
+    }
+    int won = 0;
+    int vip = 0;
+    for (const LevelPlayed& level : trace.levels) {
+        won += level.won ? 1 : 0;
+        vip += level.won && level.vip ? 1 : 0;
+    }
+    summary += "; " + std::to_string(won) + " levels won" +
+               (vip > 0 ? ", " + std::to_string(vip) + " of them VIP" : "");
     svg.Text(kLeft, 64, summary, 14, kFaint);
     DrawMoney(svg, time, trace, money);
     DrawIncome(svg, time, trace, income);

@@ -3,6 +3,7 @@
 #include "economy/coin_manager.h"
 #include "foundation/progression/progression_manager.h"
 #include "levelflow/days/days_data_manager.h"
+#include "levelflow/vip/vip_level_data_provider.h"
 
 namespace app {
 
@@ -21,7 +22,12 @@ void PacingTrace::Sample(float time, std::int64_t earned) {
     }
     // The day is placed at each level start; read, never computed here, so that sampling
     // leaves the game as it was.
-    if (!Days::IsNull() && Days::Instance()->isSet) {
+    // While a VIP level plays, the day stays the regular level's: the days data is placed for
+    // the VIP core's progression then.
+    const bool vip = BaseProject::VipLevels::VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying();
+    if (vip && !samples.empty()) {
+        sample.day = samples.back().day;
+    } else if (!Days::IsNull() && Days::Instance()->isSet) {
         sample.day = Days::Instance()->dayIndex;
     }
     samples.push_back(sample);

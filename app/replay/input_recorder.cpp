@@ -3,6 +3,7 @@
 #include "foundation/game_management/application_mode.h"
 #include "platform/engine.h"
 #include "platform/input/pointer_input.h"
+#include "platform/log.h"
 
 namespace app {
 
@@ -17,8 +18,9 @@ std::map<std::string, std::string> SavedFiles(const std::filesystem::path& folde
 
 }  // namespace
 
-InputRecorder::InputRecorder(engine::Engine& engine, std::uint64_t seed, std::string scene)
-    : _engine(engine) {
+InputRecorder::InputRecorder(engine::Engine& engine, std::uint64_t seed, std::string scene,
+                             std::size_t mostBytes)
+    : _engine(engine), _mostBytes(mostBytes) {
     _recording.seed = seed;
     _recording.scene = std::move(scene);
     // Asked for before the recording starts (the game's start and the web page's both do).
@@ -34,22 +36,48 @@ InputRecorder::~InputRecorder() {
 }
 
 void InputRecorder::Note() {
-    int frame = _engine.clock().frameCount;
-    float step = _engine.clock().unscaledDeltaTime;
-    if (_recording.steps.empty() || _recording.steps.back().seconds != step) {
+    if (stopped()) {
+        return;
+    }
+    const int frame = _engine.clock().frameCount;
+    const float step = _engine.clock().unscaledDeltaTime;
+    const engine::ScreenInfo& screen = _engine.screen();
+    const engine::PointerState& pointer = _engine.Subsystem<engine::PointerInput>().state();
+    const bool newStep = _recording.steps.empty() || _recording.steps.back().seconds != step;
+    const bool newScreen = _recording.screens.empty() ||
+                           _recording.screens.back().width != screen.width ||
+                           _recording.screens.back().height != screen.height;
+    const bool newPointer = _recording.pointer.empty()
+                                ? !SamePointerState(pointer, engine::PointerState{})
+                                : !SamePointerState(_recording.pointer.back().state, pointer);
+    // A frame is kept whole or not at all.
+    const std::size_t bytes = (newStep ? sizeof(InputRecording::StepChange) : 0) +
+                              (newScreen ? sizeof(InputRecording::ScreenChange) : 0) +
+                              (newPointer ? sizeof(InputRecording::PointerChange) : 0);
+    if (bytes > _mostBytes - _bytes) {
+        Stop(frame);
+        return;
+    }
+    _bytes += bytes;
+    if (newStep) {
         _recording.steps.push_back({frame, step});
     }
-    const engine::ScreenInfo& screen = _engine.screen();
-    if (_recording.screens.empty() || _recording.screens.back().width != screen.width ||
-        _recording.screens.back().height != screen.height) {
+    if (newScreen) {
         _recording.screens.push_back({frame, screen.width, screen.height});
     }
-    const engine::PointerState& pointer = _engine.Subsystem<engine::PointerInput>().state();
-    if (_recording.pointer.empty() ? !SamePointerState(pointer, engine::PointerState{})
-                                   : !SamePointerState(_recording.pointer.back().state, pointer)) {
+    if (newPointer) {
         _recording.pointer.push_back({frame, pointer});
     }
     _recording.lastFrame = frame;
+}
+
+void InputRecorder::Stop(int frame) {
+    _recording.note = "the recording stopped at frame " + std::to_string(frame) +
+                      ", its limit of " + std::to_string(_mostBytes) +
+                      " bytes reached; the session went on unrecorded";
+    // The player went on playing: a replay stops where the recording does, without a quit.
+    _recording.quitAtEnd = false;
+    engine::log::Warning("morvane: " + _recording.note);
 }
 
 }  // namespace app

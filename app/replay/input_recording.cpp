@@ -1,5 +1,6 @@
 #include "app/replay/input_recording.h"
 
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -43,7 +44,7 @@ engine::PointerState PointerOf(const nlohmann::json& a) {
 // Changes of every kind, merged in frame order for the file.
 struct Line {
     int frame;
-    nlohmann::json json;
+    std::string text;
 };
 
 void ReadHeader(const nlohmann::json& header, InputRecording& recording) {
@@ -54,6 +55,7 @@ void ReadHeader(const nlohmann::json& header, InputRecording& recording) {
     recording.scene = header.value("scene", "");
     recording.development = header.value("development", false);
     recording.quitAtEnd = header.value("quitAtEnd", true);
+    recording.note = header.value("note", "");
     const nlohmann::json& files = header.contains("files") ? header["files"] : nlohmann::json();
     if (!files.is_null() && !files.is_object()) {
         throw std::runtime_error("the files are no object");
@@ -69,6 +71,14 @@ void ReadHeader(const nlohmann::json& header, InputRecording& recording) {
     }
 }
 
+// The replay looks a frame's step up by its frame: they stay in order.
+void AddStep(InputRecording& recording, int frame, float seconds) {
+    if (!recording.steps.empty() && frame <= recording.steps.back().frame) {
+        throw std::runtime_error("steps out of order");
+    }
+    recording.steps.push_back({frame, seconds});
+}
+
 void ReadChange(const nlohmann::json& change, InputRecording& recording) {
     int frame = change.at("f").get<int>();
     if (frame < recording.lastFrame) {
@@ -77,7 +87,16 @@ void ReadChange(const nlohmann::json& change, InputRecording& recording) {
     if (change.contains("pointer")) {
         recording.pointer.push_back({frame, PointerOf(change["pointer"])});
     } else if (change.contains("dt")) {
-        recording.steps.push_back({frame, change["dt"].get<float>()});
+        AddStep(recording, frame, change["dt"].get<float>());
+    } else if (change.contains("dts")) {
+        const nlohmann::json& steps = change["dts"];
+        if (!steps.is_array() || steps.empty()) {
+            throw std::runtime_error("the steps are no list");
+        }
+        int stepFrame = frame;
+        for (const nlohmann::json& step : steps) {
+            AddStep(recording, stepFrame++, step.get<float>());
+        }
     } else if (change.contains("screen")) {
         const auto& size = change["screen"];
         recording.screens.push_back({frame, size.at(0).get<int>(), size.at(1).get<int>()});
@@ -85,6 +104,42 @@ void ReadChange(const nlohmann::json& change, InputRecording& recording) {
         throw std::runtime_error("a change of no known kind");
     }
     recording.lastFrame = frame;
+}
+
+// A step held over several frames is one "dt" line; steps changing frame after frame go by
+// the run, each run of them one "dts" line of at most kStepsPerLine.
+constexpr std::size_t kStepsPerLine = 120;
+
+// Nine significant digits bring a float back exactly, in half the text of a double's.
+std::string StepText(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(seconds));
+    return text;
+}
+
+std::vector<Line> StepLines(const std::vector<InputRecording::StepChange>& steps) {
+    std::vector<Line> lines;
+    for (std::size_t i = 0; i < steps.size();) {
+        std::size_t end = i + 1;
+        while (end < steps.size() && end - i < kStepsPerLine &&
+               steps[end].frame == steps[end - 1].frame + 1) {
+            ++end;
+        }
+        const std::string frame = "{\"f\":" + std::to_string(steps[i].frame);
+        std::string text;
+        if (end - i == 1) {
+            text = frame + ",\"dt\":" + StepText(steps[i].seconds) + "}";
+        } else {
+            text = frame + ",\"dts\":[";
+            for (std::size_t k = i; k < end; ++k) {
+                text += (k == i ? "" : ",") + StepText(steps[k].seconds);
+            }
+            text += "]}";
+        }
+        lines.push_back({steps[i].frame, std::move(text)});
+        i = end;
+    }
+    return lines;
 }
 
 }  // namespace
@@ -102,25 +157,26 @@ std::string InputRecording::Serialise() const {
     for (const auto& [path, bytes] : files) {
         encoded[path] = EncodeBase64(bytes);
     }
-    std::string text =
-        nlohmann::json{{"morvane-recording", kFormat}, {"seed", seed},           {"scene", scene},
-                       {"development", development},   {"quitAtEnd", quitAtEnd}, {"files", encoded}}
-            .dump() +
-        "\n";
-    std::vector<Line> lines;
-    for (const StepChange& s : steps) {
-        lines.push_back({s.frame, {{"f", s.frame}, {"dt", s.seconds}}});
+    nlohmann::json header{
+        {"morvane-recording", kFormat}, {"seed", seed},           {"scene", scene},
+        {"development", development},   {"quitAtEnd", quitAtEnd}, {"files", encoded}};
+    if (!note.empty()) {
+        header["note"] = note;
     }
+    std::string text = header.dump() + "\n";
+    std::vector<Line> lines = StepLines(steps);
     for (const ScreenChange& s : screens) {
-        lines.push_back({s.frame, {{"f", s.frame}, {"screen", {s.width, s.height}}}});
+        lines.push_back(
+            {s.frame, nlohmann::json{{"f", s.frame}, {"screen", {s.width, s.height}}}.dump()});
     }
     for (const PointerChange& p : pointer) {
-        lines.push_back({p.frame, {{"f", p.frame}, {"pointer", PointerArray(p.state)}}});
+        lines.push_back(
+            {p.frame, nlohmann::json{{"f", p.frame}, {"pointer", PointerArray(p.state)}}.dump()});
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const Line& a, const Line& b) { return a.frame < b.frame; });
     for (const Line& line : lines) {
-        text += line.json.dump() + "\n";
+        text += line.text + "\n";
     }
     return text + nlohmann::json{{"f", lastFrame}, {"end", true}}.dump() + "\n";
 }

@@ -6,8 +6,10 @@
 //
 // The file is JSON lines: a header object, then one object per change, in frame order:
 //   {"morvane-recording":1,"seed":1,"scene":"","development":false,"quitAtEnd":true,
-//    "files":{"data/X.save":"<base64>"}}
+//    "files":{"data/X.save":"<base64>"},"note":"..."}      (the note only when there is one)
 //   {"f":12,"dt":0.016667}                     the step from frame 12 on
+//   {"f":30,"dts":[0.0166,0.0171,0.0163]}      the steps of frames 30, 31 and 32, one each
+//                                              (a browser's frames rarely take the same time)
 //   {"f":12,"screen":[1080,1920]}              the screen's size from frame 12 on
 //   {"f":40,"pointer":[down,held,up,hovering,x,y,pressX,pressY,releaseX,releaseY]}
 //   {"f":9000,"end":true}                      the last frame played
@@ -50,6 +52,9 @@ struct InputRecording {
     // The session ended by telling the game it quits (so it saved what it keeps for then); a
     // balancing run stops without.
     bool quitAtEnd = true;
+    // Why the recording ends before the session did (it reached its size limit); empty when it
+    // ends with the session.
+    std::string note;
 
     std::string Serialise() const;
     // Throws std::runtime_error naming the line when the text is no recording.

@@ -81,8 +81,13 @@ void LevelLoop::Watch(float now) {
             }
             _summary.days = std::max(_summary.days, level.day);
         }
-        _current = level;
-        _summary.vipLevelsPlayed += level.vip ? 1 : 0;
+        // Back from the store the level goes on: it started when it was first played.
+        const bool resumed =
+            _current && _current->number == level.number && _current->vip == level.vip;
+        if (!resumed) {
+            _current = level;
+            _summary.vipLevelsPlayed += level.vip ? 1 : 0;
+        }
     } else if (stage == Stage::Won && _current) {
         _current->seconds = now - _current->startedAt;
         _current->won = true;
@@ -118,8 +123,13 @@ std::vector<std::string> LevelLoop::WantedButtons() const {
 }
 
 engine::Button* LevelLoop::ButtonToPress(engine::Engine& game) const {
+    // While a level is played there is nothing to look for (the search is the costly part).
+    const std::vector<std::string> wantedButtons = WantedButtons();
+    if (wantedButtons.empty()) {
+        return nullptr;
+    }
     const std::vector<engine::Button*> buttons = game.FindObjectsOfType<engine::Button>();
-    for (const std::string& wanted : WantedButtons()) {
+    for (const std::string& wanted : wantedButtons) {
         const bool byPrefix = wanted == kVipPlayButtonName;
         for (engine::Button* button : buttons) {
             const std::string& name = button->gameObject()->name();

@@ -54,6 +54,9 @@ constexpr float kSettleSeconds = 1;
 // The player looks into the store at most this often, and waits this long for its bars.
 constexpr float kStoreCooldown = 20;
 constexpr float kStoreLook = 0.6f;
+// Until it lights up, the player glances at the invitation this often (looking for it on
+// screen is what a headless run spends its time on).
+constexpr float kStoreGlance = 0.5f;
 // How long after the invitation's tap the store may take to come up before the visit is dropped.
 constexpr float kStoreEnterPatience = 3.0f;
 // A room change glides for a second.
@@ -321,13 +324,15 @@ void Simulation::VisitStoreIfDue() {
         case StoreStage::Cutting: {
             // Only while a level is played: over a start or end screen the tap would land on
             // that screen instead.
-            const bool playing = GameIsUp() && !_loop.ButtonToPress(*_game);
-            auto* opener = playing && Elapsed() >= _nextStoreVisit
-                               ? FirstOnScreen<BaseProject::StoreSystem::StoreOpener>(*_game)
-                               : nullptr;
+            const bool due = Elapsed() >= _nextStoreVisit;
+            const bool playing = due && GameIsUp() && !_loop.ButtonToPress(*_game);
+            auto* opener =
+                playing ? FirstOnScreen<BaseProject::StoreSystem::StoreOpener>(*_game) : nullptr;
             if (opener && opener->IsInviting()) {
                 _storeWaitUntil = TapOn(*opener);
                 _storeStage = StoreStage::Entering;
+            } else if (due) {
+                _nextStoreVisit = Elapsed() + kStoreGlance;
             }
             break;
         }

@@ -6,6 +6,7 @@
 #include "economy/coin_collect_ui.h"
 #include "foundation/events/coin_events.h"
 #include "foundation/events/ui_events.h"
+#include "levelflow/goal/level_goal_carry.h"
 #include "levelflow/goal/level_goal_lookup.h"
 #include "levelflow/states/game_state_manager.h"
 #include "platform/engine.h"
@@ -31,6 +32,15 @@ void LevelCoinGoal::Awake() {
 
 void LevelCoinGoal::Start() {
     _goal = CurrentLevelCoinGoal();
+    // Back from the store, the level goes on from what it had earned; another level starts
+    // from nothing.
+    LevelGoalCarry& carry = LevelGoalCarry::Of(engine());
+    const std::string level = CurrentLevelKey();
+    if (carry.level != level) {
+        carry = LevelGoalCarry(engine());
+        carry.level = level;
+    }
+    _earned = carry.earned;
     FindLevelText();
     if (levelText) {
         levelText->SetText(CurrentLevelLabel());
@@ -39,7 +49,9 @@ void LevelCoinGoal::Start() {
 }
 
 void LevelCoinGoal::Update() {
-    if (!reached() || _winAsked || Host::IsNull()) {
+    // Only a level being played is won (one left at its goal for the store is won once played
+    // again).
+    if (!reached() || _winAsked || Host::IsNull() || !Host::Instance()->IsPlaying()) {
         return;
     }
     _waited += engine().clock().deltaTime;
@@ -47,6 +59,7 @@ void LevelCoinGoal::Update() {
         return;
     }
     _winAsked = true;
+    LevelGoalCarry::Of(engine()) = LevelGoalCarry(engine());
     Host::Instance()->SetWinState();
 }
 
@@ -65,6 +78,9 @@ void LevelCoinGoal::OnCoinsAdded(int coins, bool save) {
     }
     _earned = coins > std::numeric_limits<int>::max() - _earned ? std::numeric_limits<int>::max()
                                                                 : _earned + coins;
+    if (!_winAsked) {
+        LevelGoalCarry::Of(engine()).earned = _earned;
+    }
     SendFill();
 }
 

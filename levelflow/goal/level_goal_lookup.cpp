@@ -57,4 +57,13 @@ std::string CurrentLevelLabel() {
                           1);
 }
 
+std::string CurrentLevelKey() {
+    if (VN_VipLevels_VipLevelDataProvider::IsVipLevelPlaying()) {
+        return "VIP " +
+               std::to_string(
+                   VN_ProgressionSystem_ProgressionHelper::VipCoreProgressionOnLevelStart());
+    }
+    return CurrentLevelLabel();
+}
+
 }  // namespace Morvane::LevelGoal

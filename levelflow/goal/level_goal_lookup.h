@@ -18,5 +18,8 @@ int CurrentLevelCoinGoal();
 int CoinGoalAt(const ::Core::VN_SceneManagement_CoreScenesDataContainer& table, int progression);
 // "LEVEL n" for a regular level (n counts regular levels won, from 1), "VIP LEVEL" for a VIP one.
 std::string CurrentLevelLabel();
+// Tells the level being played from every other: a regular level by its number, a VIP level by
+// the VIP core's progression.
+std::string CurrentLevelKey();
 
 }  // namespace Morvane::LevelGoal

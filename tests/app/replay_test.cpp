@@ -1,16 +1,20 @@
 // A session recorded with --record and played back with --replay reaches the same saves, byte
-// for byte; a recording that is cut short, damaged or reaching outside its folder is refused.
+// for byte, and a replay that goes another way is told from it; a recording that is cut short,
+// damaged or reaching outside its folder is refused.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "app/replay/input_recording.h"
 #include "app/run_binary.h"
+#include "app/simulation/simulation.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -29,30 +33,86 @@ std::map<std::string, std::string> Saves(const std::filesystem::path& folder) {
     return files;
 }
 
-TEST(Replay, ASessionOfMinutesReplaysToTheSameSaves) {
+// The number printed after `label` on its line of the summary ("levels        2 won").
+int SummaryCount(const std::string& output, const std::string& label) {
+    std::size_t at = output.find("\n" + label);
+    return at == std::string::npos ? -1 : std::atoi(output.c_str() + at + 1 + label.size());
+}
+
+// The recording with every button tap from its middle on moved onto the table, as if the
+// player had missed those buttons.
+std::string WithButtonTapsMissed(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    app::InputRecording recording = app::InputRecording::Parse(text.str());
+    const engine::Vec2 table = app::Simulation::kTablePoint;
+    auto onTable = [&](engine::Vec2& point) {
+        if (point.x != table.x || point.y != table.y) {
+            point = table;
+        }
+    };
+    for (app::InputRecording::PointerChange& change : recording.pointer) {
+        if (change.frame >= recording.lastFrame / 2) {
+            onTable(change.state.position);
+            onTable(change.state.pressPosition);
+            onTable(change.state.releasePosition);
+        }
+    }
+    return recording.Serialise();
+}
+
+// Saves that are not the same file for file, and which files differ.
+std::string Differences(const std::map<std::string, std::string>& a,
+                        std::map<std::string, std::string> b) {
+    std::string names;
+    for (const auto& [name, bytes] : a) {
+        auto other = b.find(name);
+        if (other == b.end() || other->second != bytes) {
+            names += name + " ";
+        }
+        if (other != b.end()) {
+            b.erase(other);
+        }
+    }
+    for (const auto& extra : b) {
+        names += extra.first + " ";
+    }
+    return names;
+}
+
+// A player who came back plays a few minutes through two levels, buying upgrades and, in the
+// store, furnishing the room; the recording replays to the same saves, and the same recording
+// with some of its taps moved does not.
+TEST(Replay, ASessionThroughTwoLevelsAndTheStoreReplaysToTheSameSaves) {
     test_support::TempFolder folder;
     std::filesystem::path recording = folder.path() / "session.rec";
-    // A player who came back: the recording carries the saves it started from.
     auto first = RunMorvane("simulate --seconds 30 --taps-per-second 4 --buy greedy --data-dir " +
                             Quoted(folder.path() / "played"));
     ASSERT_EQ(first.status, 0) << first.output;
     auto run = RunMorvane(
-        "simulate --seconds 200 --taps-per-second 7 --buy greedy --seed 5 "
+        "simulate --seconds 240 --taps-per-second 7 --buy greedy --store greedy --seed 5 "
         "--data-dir " +
         Quoted(folder.path() / "played") + " --record " + Quoted(recording));
     ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_GE(SummaryCount(run.output, "levels        "), 2) << run.output;
+    ASSERT_GE(SummaryCount(run.output, "store         "), 1) << run.output;
     ASSERT_NE(run.output.find("bought"), std::string::npos) << run.output;
 
     auto replay = RunMorvane("--headless --replay " + Quoted(recording) + " --data-dir " +
                              Quoted(folder.path() / "replayed"));
     ASSERT_EQ(replay.status, 0) << replay.output;
     auto played = Saves(folder.path() / "played");
-    auto replayed = Saves(folder.path() / "replayed");
     ASSERT_GT(played.size(), 2u);
-    EXPECT_EQ(played.size(), replayed.size());
-    for (const auto& [name, bytes] : played) {
-        EXPECT_TRUE(replayed.contains(name) && replayed[name] == bytes) << name << " differs";
-    }
+    EXPECT_EQ(Differences(played, Saves(folder.path() / "replayed")), "");
+
+    std::filesystem::path missed = folder.path() / "missed.rec";
+    std::ofstream(missed, std::ios::binary) << WithButtonTapsMissed(recording);
+    auto diverged = RunMorvane("--headless --replay " + Quoted(missed) + " --data-dir " +
+                               Quoted(folder.path() / "diverged"));
+    ASSERT_EQ(diverged.status, 0) << diverged.output;
+    std::string differ = Differences(played, Saves(folder.path() / "diverged"));
+    EXPECT_NE(differ.find("CoinSaveData"), std::string::npos) << differ;
 
     // Never over somebody's saves: the folder must be empty.
     auto over = RunMorvane("--headless --replay " + Quoted(recording) + " --data-dir " +
@@ -94,6 +154,10 @@ TEST(Replay, RefusesRecordingsItCannotTrust) {
          "outside the folder"},
         {"out of order", header + "{}}\n{\"f\":9,\"dt\":0.016}\n{\"f\":3,\"end\":true}\n",
          "out of order"},
+        {"steps overlapping",
+         header + "{}}\n{\"f\":1,\"dts\":[0.01,0.02,0.03]}\n{\"f\":2,\"dt\":0.02}\n" +
+             "{\"f\":3,\"end\":true}\n",
+         "steps out of order"},
         {"another file", "{\"hello\":1}\n", "not a recording"},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,8 @@ TEST(SimulateCommand, PrintsPurchasesAndASummaryAndContinuesItsSaves) {
 }
 
 // The plot opens in a browser only when it is well formed: every element closed, the purchases
-// marked once each, and a file it cannot write reported as a failure.
+// marked once each (the store's on their own row), and a file it cannot write reported as a
+// failure.
 TEST(SimulateCommand, DrawsThePacingPlot) {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("morvane-plot-" + std::to_string(::getpid()));
@@ -58,8 +59,9 @@ TEST(SimulateCommand, DrawsThePacingPlot) {
     std::filesystem::create_directories(folder);
     std::string dir = " --data-dir '" + (folder / "saves").string() + "'";
     std::filesystem::path svg = folder / "pacing.svg";
-    auto run = RunMorvane("simulate --seconds 90 --taps-per-second 4 --buy greedy --json --plot '" +
-                          svg.string() + "'" + dir);
+    auto run = RunMorvane(
+        "simulate --seconds 90 --taps-per-second 4 --buy greedy --store greedy --json --plot '" +
+        svg.string() + "'" + dir);
     ASSERT_EQ(run.status, 0) << run.output;
     nlohmann::json out = nlohmann::json::parse(run.output.substr(run.output.find('{')));
     int bought = 0;
@@ -83,6 +85,13 @@ TEST(SimulateCommand, DrawsThePacingPlot) {
     // One dot on the money line for each purchase.
     EXPECT_EQ(count("<circle "), bought);
     EXPECT_NE(doc.find(std::to_string(bought) + " upgrades"), std::string::npos);
+    // The store's purchases have their row, the levels their count.
+    const std::size_t storeItems = out["summary"]["storePurchases"].size();
+    ASSERT_GT(storeItems, 0u);
+    EXPECT_NE(doc.find(std::to_string(storeItems) + " store items"), std::string::npos);
+    EXPECT_NE(doc.find(">" + std::to_string(storeItems) + " bought</text>"), std::string::npos);
+    EXPECT_NE(doc.find(out["summary"]["loop"]["levelsWon"].dump() + " levels won"),
+              std::string::npos);
 
     auto refused = RunMorvane("simulate --seconds 1 --plot '" +
                               (folder / "no/such/dir.svg").string() + "'" + dir);

@@ -125,6 +125,42 @@ TEST_F(LevelCoinGoalTest, OnlyCoinsBankedWhilePlayingCount) {
     EXPECT_NEAR(bars->fills[2], 0.5f, 1e-6);
 }
 
+// Leaving for the store reloads the level's scenes: the level goes on from what it had earned,
+// even from its goal met, while another level, or the same one after its win, starts afresh.
+TEST_F(LevelCoinGoalTest, TheLevelKeepsItsCoinsOverAStoreVisit) {
+    Host* host = PlayLevel();
+    VN_Events_Coin_AddCoinEvent::Send(300, true);
+    UnloadLevel();
+    host = PlayLevel();
+    EXPECT_EQ(goal->earned(), 300);
+    EXPECT_NEAR(bars->fills.back(), 300.0f / 710, 1e-6);
+    auto* collect =
+        game->CreateObject("Collect")->AddComponent<Core::VN_Coinsystem_CoinCollectUi>();
+    collect->activeTweensCount = 1;
+    VN_Events_Coin_AddCoinEvent::Send(410, true);
+    UnloadLevel();  // left at its goal while a coin flew, before the win was asked
+    collect->activeTweensCount = 0;
+
+    LoadLevel(false, [this](engine::Scene& scene) {
+        goal = scene.CreateObject("LevelGoal")->AddComponent<LevelCoinGoal>();
+    });
+    game->RunFrames(5);
+    EXPECT_EQ(Progression().MainProgression(), 0) << "no win from the start screen";
+    BaseProject::UI::VN_UIComponenets_LevelTapToStartButton::Pressed.Invoke();
+    game->RunFrames(1);
+    host = Host::Instance();
+    EXPECT_TRUE(Won(host));
+    ASSERT_EQ(Progression().MainProgression(), 1);
+    UnloadLevel();
+
+    PlayLevel();
+    EXPECT_EQ(goal->earned(), 0) << "the next level";
+    VN_Events_Coin_AddCoinEvent::Send(50, true);
+    UnloadLevel();
+    PlayLevel(true);
+    EXPECT_EQ(goal->earned(), 0) << "a VIP level";
+}
+
 TEST_F(LevelCoinGoalTest, TheGoalMetWinsOnceTheCoinsInTheAirHaveLanded) {
     Host* host = PlayLevel();
     auto* collect =

@@ -69,6 +69,14 @@ TEST(StoreVisit, APurchaseInTheStoreStandsBesideTheTableAndSurvivesARestart) {
         EXPECT_EQ(summary.storePurchases[1].line, "Room1_Couch");
         EXPECT_FALSE(VN_StoreSystem_StoreUpgradeManager::IsStoreOpen());
         EXPECT_EQ(CouchBesideTheTable(play.game()), "Room1_TableCouch1");
+        // The first level, left for the store, went on when the player came back: it is one
+        // level, played from before the visit, and the coins it had earned still counted.
+        ASSERT_FALSE(summary.loop.levels.empty());
+        const app::LevelPlayed& first = summary.loop.levels.front();
+        EXPECT_EQ(first.number, 1);
+        EXPECT_LT(first.startedAt, summary.storePurchases[0].time);
+        EXPECT_TRUE(first.won);
+        EXPECT_GT(first.startedAt + first.seconds, summary.storePurchases[0].time);
         // The money and the level went to the disk as one commit, with nothing left pending.
         EXPECT_EQ(summary.coinsEarned + LevelRewards(summary), summary.money + summary.spent);
     }
