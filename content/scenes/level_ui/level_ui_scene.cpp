@@ -54,7 +54,7 @@ Core::UISystem::VN_UISystem_UIManager& BuildLevelUi(engine::Scene& scene, LevelU
     }
     auto& win = BuildWinScreen(ui, canvas, layouts.win);
     if (kind != LevelUiKind::Vip) {
-        unlocks::AddUnlockAndDayScreens(ui, canvas, win);
+        unlocks::AddUnlockAndDayScreens(ui, canvas, win, UnlockBarSlot(win));
     }
     BuildGuide(ui, canvas, layouts.start);
 
