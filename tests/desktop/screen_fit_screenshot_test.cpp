@@ -1,6 +1,7 @@
-// The win and VIP screens on the phones and tablets people hold, read back from where the
-// binary says it drew each piece (--screen-rects): on every screen shape the title stays clear
-// of the unlock bar and the counter above it, and SKIP clear of the VIP card, all on screen.
+// The start, win and VIP screens on the phones and tablets people hold, read back from where
+// the binary says it drew each piece (--screen-rects): on every screen shape the guide's hand
+// keeps off TAP TO START, the win title clear of the unlock bar and the counter above it, and
+// SKIP clear of the VIP card, all on screen.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ class ScreenFitScreenshot : public ::testing::Test {
             return;
         }
         for (const Size& size : kSizes) {
-            for (const char* screen : {"Win", "Vip"}) {
+            for (const char* screen : {"Start", "Win", "Vip"}) {
                 std::string key = std::string(screen) + size.Name();
                 shots[key] = test_support::TakeShot(folder->path() / key,
                                                     std::string("--scene LevelScreens_") + screen +
@@ -62,6 +63,17 @@ class ScreenFitScreenshot : public ::testing::Test {
     static inline std::unique_ptr<test_support::TempFolder> folder;
     static inline std::map<std::string, Shot> shots;
 };
+
+TEST_F(ScreenFitScreenshot, TheTappingHandKeepsOffTheWordsUnderIt) {
+    const std::string screen = "HUD/SafeArea/StartScreen/";
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(size.Name());
+        const Rect hand = On(size, "Start", "HUD/Guide/Hand/Hand");
+        for (const char* words : {"TapToStart", "Hint"}) {
+            EXPECT_FALSE(Overlaps(hand, On(size, "Start", screen + words))) << words;
+        }
+    }
+}
 
 TEST_F(ScreenFitScreenshot, TheWinTitleKeepsClearOfTheUnlockBarAndTheCounter) {
     const std::string screen = "HUD/LevelEndWinScreen/";
