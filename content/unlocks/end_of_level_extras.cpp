@@ -43,7 +43,6 @@ void ReadAsset(const engine::AssetReader& reader, EndOfLevelExtras& out) {
     out.barWidth = Positive(bar, "width");
     out.barHeight = Positive(bar, "height");
     out.barPicture = Positive(bar, "picture");
-    out.winBarFromTop = bar.Float("winScreenFromTop");
     out.dayDot = Positive(reader, "dayDot");
     engine::AssetReader daysBar = reader.Object("daysBar");
     out.daysBarWidth = Positive(daysBar, "width");

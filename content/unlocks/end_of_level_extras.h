@@ -19,8 +19,6 @@ struct EndOfLevelExtras {
     // development tray at the bottom.
     float unlockCardRaise = 160, dayCardRaise = 130;
     float barWidth = 560, barHeight = 52, barPicture = 120;
-    // Where the bar stands on the win screen: its centre this far from the screen's top.
-    float winBarFromTop = -420;
     float dayDot = 44;
     // The days bar on the start screen, its centre this far from the top.
     float daysBarWidth = 700, daysBarHeight = 190, daysBarFromTop = -360;

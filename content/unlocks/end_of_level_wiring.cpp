@@ -9,13 +9,13 @@ namespace content::unlocks {
 
 void AddUnlockAndDayScreens(
     kit::UiKit& ui, engine::RectTransform& canvas,
-    BaseProject::UI::EndScreensManagement::VN_UI_EndLevelScreenController& win) {
+    BaseProject::UI::EndScreensManagement::VN_UI_EndLevelScreenController& win,
+    engine::Transform& barSlot) {
     const auto& extras = ui.engine().resources().Load<EndOfLevelExtras>(kEndOfLevelExtrasAsset);
-    // Over the win screen's shade, under its card's top: the soap being earned.
-    engine::RectTransform& winRoot = kit::RectOf(*win.gameObject());
+    // Over the win screen's shade, above its card: the soap being earned.
     BaseProject::UnlockScreenSystem::ProgressBarInLevel bar =
-        BuildUnlockBar(ui, winRoot,
-                       kit::Place::At({0.5f, 1}, {0, extras.winBarFromTop},
+        BuildUnlockBar(ui, barSlot,
+                       kit::Place::At({0.5f, 0.5f}, {0, 0},
                                       {extras.barWidth + extras.barPicture, extras.barPicture}));
     engine::GameObject* controllers = ui.engine().CreateObject("UnlockControllers", &canvas);
     UnlockScreens screens = BuildUnlockScreens(ui, canvas, *controllers, bar);

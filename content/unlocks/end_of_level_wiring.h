@@ -7,10 +7,12 @@
 
 namespace content::unlocks {
 
-// `canvas`: the level UI's canvas, built switched off (everything here wakes with it).
+// `canvas`: the level UI's canvas, built switched off (everything here wakes with it);
+// `barSlot`: where on the win screen the unlock bar goes, centred.
 void AddUnlockAndDayScreens(
     kit::UiKit& ui, engine::RectTransform& canvas,
-    BaseProject::UI::EndScreensManagement::VN_UI_EndLevelScreenController& win);
+    BaseProject::UI::EndScreensManagement::VN_UI_EndLevelScreenController& win,
+    engine::Transform& barSlot);
 
 // The days bar at the top of `screen` (the start screen).
 void AddDaysBar(kit::UiKit& ui, engine::Transform& screen);

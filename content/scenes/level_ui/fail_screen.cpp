@@ -1,3 +1,4 @@
+#include "content/scenes/level_ui/card_fit.h"
 #include "content/scenes/level_ui/level_screens.h"
 #include "ui/widgets/level_buttons.h"
 
@@ -8,8 +9,10 @@ Core::UISystem::VN_UISystem_UIScreen& BuildFailScreen(kit::UiKit& ui, engine::Tr
     engine::RectTransform& root = ui.Group(parent, "LevelEndFailScreen", kit::Place::Fill());
     root.gameObject()->SetActive(false);
     Shade(ui, root, "night");
-    engine::RectTransform& card = ui.Panel(root, "Card", "card", layout.Place("Card"));
-    engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", layout.Place("Ribbon"));
+    const kit::Place cardPlace = layout.Place("Card"), ribbonPlace = layout.Place("Ribbon");
+    engine::RectTransform& card = ui.Panel(root, "Card", "card", cardPlace);
+    engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", ribbonPlace);
+    FitCardInParent(card, cardPlace, RoomFor(layout, ribbonPlace));
     ui.Label(ribbon, "Title", "title", layout.Text("Title"), kit::Place::Fill());
     ui.IconImage(card, "Icon", kit::Icon::StarEmpty, layout.Place("Icon"));
     ui.Label(card, "Message", "heading", layout.Text("Message"), layout.Place("Message"));

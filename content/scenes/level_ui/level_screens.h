@@ -32,6 +32,10 @@ Core::UISystem::VN_UISystem_UIScreen& BuildGamePlayScreen(kit::UiKit& ui, engine
 // covers the HUD's money (`parent` is the canvas: the screen keeps its own safe area).
 BaseProject::UI::EndScreensManagement::VN_UI_EndLevelScreenController& BuildWinScreen(
     kit::UiKit& ui, engine::Transform& parent, const ScreenLayout& layout);
+// The band of the win screen between its counter and its card where the unlock bar goes.
+inline constexpr const char* kUnlockBarSlot = "UnlockBarSlot";
+engine::Transform& UnlockBarSlot(
+    BaseProject::UI::EndScreensManagement::VN_UI_EndLevelScreenController& win);
 // The lost level and its restart button.
 Core::UISystem::VN_UISystem_UIScreen& BuildFailScreen(kit::UiKit& ui, engine::Transform& parent,
                                                       const ScreenLayout& layout);

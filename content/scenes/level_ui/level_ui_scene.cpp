@@ -3,6 +3,7 @@
 #include "content/hud/cutting_hud.h"
 #include "content/hud/tap_ripple_hud.h"
 #include "content/scenes/level_ui/level_screens.h"
+#include "content/scenes/level_ui/start_fit.h"
 #include "content/store/store_scenes.h"
 #include "content/unlocks/end_of_level_wiring.h"
 #include "platform/engine.h"
@@ -19,7 +20,9 @@ using Core::UISystem::ScreenCode;
 void BuildGuide(kit::UiKit& ui, engine::RectTransform& canvas, const ScreenLayout& start) {
     engine::RectTransform& root = ui.Group(canvas, "Guide", kit::Place::Fill());
     root.gameObject()->SetActive(false);
-    ui.GuideHand(root, "Hand", start.Place("Hand"));
+    kit::Place hand = start.Place("Hand");
+    hand.position.y += FitStart(start, canvas.rect().height).handRise;
+    ui.GuideHand(root, "Hand", hand);
     root.gameObject()->AddComponent<Core::Guides::VN_Guide_GuideWithTypeUI>();
     root.gameObject()->SetActive(true);
 }
@@ -54,7 +57,7 @@ Core::UISystem::VN_UISystem_UIManager& BuildLevelUi(engine::Scene& scene, LevelU
     }
     auto& win = BuildWinScreen(ui, canvas, layouts.win);
     if (kind != LevelUiKind::Vip) {
-        unlocks::AddUnlockAndDayScreens(ui, canvas, win);
+        unlocks::AddUnlockAndDayScreens(ui, canvas, win, UnlockBarSlot(win));
     }
     BuildGuide(ui, canvas, layouts.start);
 

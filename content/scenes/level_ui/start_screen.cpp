@@ -1,4 +1,5 @@
 #include "content/scenes/level_ui/level_screens.h"
+#include "content/scenes/level_ui/start_fit.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "ui/guides/guide_on_enable.h"
@@ -28,10 +29,14 @@ Core::UISystem::VN_UISystem_UIScreen& BuildStartScreen(kit::UiKit& ui, engine::T
     engine::Text& level = ui.Label(badge, "LevelNumber", "notice", "LEVEL", kit::Place::Fill());
     level.gameObject()->AddComponent<Core::UISystem::LevelNumberText>();
 
-    engine::Text& hint = ui.Label(root, "TapToStart", "title", layout.Text("TapToStart"),
-                                  layout.Place("TapToStart"));
+    const float drop = FitStart(layout, kit::RectOf(*root.gameObject()).rect().height).textDrop;
+    kit::Place wordsPlace = layout.Place("TapToStart"), hintPlace = layout.Place("Hint");
+    wordsPlace.position.y -= drop;
+    hintPlace.position.y -= drop;
+    engine::Text& hint =
+        ui.Label(root, "TapToStart", "title", layout.Text("TapToStart"), wordsPlace);
     ui.Animate(kit::RectOf(*hint.gameObject()), "Breathe");
-    ui.Label(root, "Hint", "notice", layout.Text("Hint"), layout.Place("Hint"));
+    ui.Label(root, "Hint", "notice", layout.Text("Hint"), hintPlace);
 
     auto* screen = root.gameObject()->AddComponent<Core::UISystem::VN_UISystem_UIScreen>();
     screen->screenCode = Core::UISystem::ScreenCode::Start;

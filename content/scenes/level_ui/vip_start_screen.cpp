@@ -1,3 +1,4 @@
+#include "content/scenes/level_ui/card_fit.h"
 #include "content/scenes/level_ui/level_screens.h"
 #include "levelflow/vip/vip_level_type_name.h"
 #include "levelflow/vip/vip_levels_ui_skip_button.h"
@@ -17,8 +18,10 @@ VN_VipLevels_VipStartScreen::VipStartScreenData BuildPage(kit::UiKit& ui,
                                                           VipLevelType type) {
     std::string name = BaseProject::VipLevels::VipLevelTypeName(type);
     engine::RectTransform& page = ui.Group(root, name + "Page", kit::Place::Fill());
-    engine::RectTransform& card = ui.Panel(page, "Card", "card", layout.Place("Card"));
-    engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", layout.Place("Ribbon"));
+    const kit::Place cardPlace = layout.Place("Card"), ribbonPlace = layout.Place("Ribbon");
+    engine::RectTransform& card = ui.Panel(page, "Card", "card", cardPlace);
+    engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", ribbonPlace);
+    FitCardInParent(card, cardPlace, RoomFor(layout, ribbonPlace));
     ui.Label(ribbon, "Title", "title", layout.Text(name + "Title"), kit::Place::Fill());
     engine::RectTransform& art = ui.Group(card, "Art", layout.Place("Art"));
     ui.Effect(art, "Sparkles", "sparkles", kit::Place::Fill());

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "content/scenes/level_ui/card_fit.h"
 #include "content/scenes/level_ui/level_screens.h"
 #include "levelflow/end_screens/end_level_win_screen.h"
 #include "levelflow/end_screens/stars_ui.h"
@@ -96,7 +101,26 @@ Core::UISystem::VN_UI_RateUsButton& BuildRateUs(kit::UiKit& ui, engine::RectTran
     return *rate.rect->gameObject()->AddComponent<Core::UISystem::VN_UI_RateUsButton>();
 }
 
+// The band between the counter and the card's ribbon, however far the card was moved.
+void BuildUnlockBarSlot(kit::UiKit& ui, engine::RectTransform& safe, const ScreenLayout& layout,
+                        const FittedCard& card) {
+    const float below = layout.Number("counterClear");
+    const float height = std::max(card.top - below, 0.f);
+    ui.Group(safe, kUnlockBarSlot,
+             kit::Place::At({0.5f, 1}, {0, -(below + height / 2)},
+                            {layout.Place("Card").size.x, height}));
+}
+
 }  // namespace
+
+engine::Transform& UnlockBarSlot(VN_UI_EndLevelScreenController& win) {
+    engine::Transform* safe = win.transform()->Find("SafeArea");
+    engine::Transform* slot = safe ? safe->Find(kUnlockBarSlot) : nullptr;
+    if (!slot) {
+        throw std::logic_error(std::string("the win screen has no ") + kUnlockBarSlot);
+    }
+    return *slot;
+}
 
 VN_UI_EndLevelScreenController& BuildWinScreen(kit::UiKit& ui, engine::Transform& parent,
                                                const ScreenLayout& layout) {
@@ -110,8 +134,12 @@ VN_UI_EndLevelScreenController& BuildWinScreen(kit::UiKit& ui, engine::Transform
         .gameObject()
         ->AddComponent<Core::UISystem::ParticlesOnEnable>();
 
-    engine::RectTransform& card = ui.Panel(safe, "Card", "card", layout.Place("Card"));
-    engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", layout.Place("Ribbon"));
+    const kit::Place cardPlace = layout.Place("Card");
+    engine::RectTransform& card = ui.Panel(safe, "Card", "card", cardPlace);
+    const kit::Place ribbonPlace = layout.Place("Ribbon");
+    engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", ribbonPlace);
+    BuildUnlockBarSlot(ui, safe, layout,
+                       FitCardInParent(card, cardPlace, RoomFor(layout, ribbonPlace)));
     ui.Label(ribbon, "Title", "title", layout.Text("Title"), kit::Place::Fill());
     auto* win = card.gameObject()->AddComponent<VN_UI_EndLevelWinScreen>();
     win->EndLevelCanvas = card.gameObject();

@@ -1,0 +1,107 @@
+// The start, win and VIP screens on the phones and tablets people hold, read back from where
+// the binary says it drew each piece (--screen-rects): on every screen shape the guide's hand
+// keeps off TAP TO START, the win title clear of the unlock bar and the counter above it, and
+// SKIP clear of the VIP card, all on screen.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/screenshot_support.h"
+
+namespace {
+
+using engine::Rect;
+using test_support::Overlaps;
+using test_support::Shot;
+
+struct Size {
+    int width, height;
+    std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+// Tall phones, 16:9 phones small and large, and a tablet.
+const std::vector<Size> kSizes = {{390, 844}, {360, 800}, {540, 960}, {820, 1180}, {1080, 1920}};
+
+class ScreenFitScreenshot : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder = test_support::FolderForShots();
+        if (!folder) {
+            return;
+        }
+        for (const Size& size : kSizes) {
+            for (const char* screen : {"Start", "Win", "Vip"}) {
+                std::string key = std::string(screen) + size.Name();
+                shots[key] = test_support::TakeShot(folder->path() / key,
+                                                    std::string("--scene LevelScreens_") + screen +
+                                                        " --frames 120 --size " + size.Name());
+            }
+        }
+    }
+    static void TearDownTestSuite() { folder.reset(); }
+    void SetUp() override {
+        test_support::RequireShots(folder.get(), {});
+        for (const auto& [key, shot] : shots) {
+            if (IsSkipped() || HasFatalFailure()) {
+                return;
+            }
+            test_support::RequireShots(folder.get(), {&shot});
+        }
+    }
+    // Where `path` was drawn, on a screen of `size`.
+    static Rect On(const Size& size, const std::string& screen, const std::string& path) {
+        const Rect rect = shots.at(screen + size.Name()).Get(path).rect;
+        const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        EXPECT_TRUE(test_support::Inside(rect, whole)) << path << " runs off the screen";
+        return rect;
+    }
+
+    static inline std::unique_ptr<test_support::TempFolder> folder;
+    static inline std::map<std::string, Shot> shots;
+};
+
+TEST_F(ScreenFitScreenshot, TheTappingHandKeepsOffTheWordsUnderIt) {
+    const std::string screen = "HUD/SafeArea/StartScreen/";
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(size.Name());
+        const Rect hand = On(size, "Start", "HUD/Guide/Hand/Hand");
+        for (const char* words : {"TapToStart", "Hint"}) {
+            EXPECT_FALSE(Overlaps(hand, On(size, "Start", screen + words))) << words;
+        }
+    }
+}
+
+TEST_F(ScreenFitScreenshot, TheWinTitleKeepsClearOfTheUnlockBarAndTheCounter) {
+    const std::string screen = "HUD/LevelEndWinScreen/";
+    const std::string bar = screen + "SafeArea/UnlockBarSlot/UnlockBar/";
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(size.Name());
+        const Rect title = On(size, "Win", screen + "SafeArea/Card/Ribbon/Face");
+        const Rect counter = On(size, "Win", screen + "CoinCounterPill/Face");
+        for (const char* piece : {"Track/Face", "ItemBadge/Face"}) {
+            SCOPED_TRACE(piece);
+            const Rect part = On(size, "Win", bar + piece);
+            EXPECT_FALSE(Overlaps(part, title));
+            EXPECT_FALSE(Overlaps(part, counter));
+            EXPECT_GT(part.y, title.y + title.height) << "the bar above the title";
+        }
+        EXPECT_FALSE(Overlaps(title, counter));
+    }
+}
+
+TEST_F(ScreenFitScreenshot, SkipStandsClearOfTheVipCard) {
+    const std::string page = "HUD/SafeArea/VipStartScreen/FrostPage/Card/";
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(size.Name());
+        const Rect skip = On(size, "Vip", "HUD/SafeArea/VipStartScreen/VipSkipButton/Label");
+        EXPECT_FALSE(Overlaps(skip, On(size, "Vip", page + "Face")));
+        EXPECT_FALSE(Overlaps(skip, On(size, "Vip", page + "Ribbon/Face")));
+        On(size, "Vip", page + "VipPlayButton_Frost/Face");
+    }
+}
+
+}  // namespace
