@@ -19,6 +19,7 @@
 #include "platform/engine.h"
 #include "platform/file_commit.h"
 #include "platform/file_faults.h"
+#include "support/engine_on_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -34,16 +35,8 @@ struct Saved {
     std::int32_t speed;
 };
 
-std::unique_ptr<engine::Engine> StartOn(const fs::path& dataDir) {
-    engine::EngineOptions options;
-    options.dataDir = dataDir;
-    auto game = std::make_unique<engine::Engine>(options);
-    Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
-    return game;
-}
-
 Saved ReadBack(const fs::path& dataDir) {
-    auto game = StartOn(dataDir);
+    auto game = test_support::StartEngineOn(dataDir);
     return {Core::VN_Coinsystem_CoinManager::ReadCoins(),
             MorvaneDataSo::GetUpgradeDataByType(UpgradeType::Speed)->UpgradeCount()};
 }
@@ -54,7 +47,7 @@ void BuyAndDieAt(const fs::path& dataDir, FileStep step, int nth) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto game = StartOn(dataDir);
+        auto game = test_support::StartEngineOn(dataDir);
         content::CuttingHud hud = content::BuildCuttingHud(*game);
         game->Step(1.0f / 60);
         Core::VN_Coinsystem_CoinManager::Instance()->AddCoins(kMoney, true);
@@ -80,7 +73,7 @@ TEST(PurchaseCrash, AKillBetweenItsFilesLeavesTheOldOrTheNewStateNeverHalf) {
     std::int32_t price = 0;
     {
         test_support::TempFolder scratch;
-        auto game = StartOn(scratch.path());
+        auto game = test_support::StartEngineOn(scratch.path());
         price = MorvaneDataSo::GetUpgradeDataByType(UpgradeType::Speed)->IntUpgradeCost();
     }
     const Saved before{kMoney, 0};

@@ -27,6 +27,7 @@
 #include "platform/file_faults.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
+#include "support/engine_on_folder.h"
 #include "support/temp_folder.h"
 #include "ui/widgets/level_tap_to_start_button.h"
 
@@ -42,17 +43,9 @@ using Morvane::GameProcessManagement::GameWinState;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kReward = GameWinState::kWinCoins;
 
-std::unique_ptr<engine::Engine> StartOn(const fs::path& dataDir) {
-    engine::EngineOptions options;
-    options.dataDir = dataDir;
-    auto game = std::make_unique<engine::Engine>(options);
-    Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
-    return game;
-}
-
 // The whole game from its loader, up to the first level's start screen.
 std::unique_ptr<engine::Engine> OpenGame(const fs::path& dataDir) {
-    auto game = StartOn(dataDir);
+    auto game = test_support::StartEngineOn(dataDir);
     content::RegisterScenes(game->scenes());
     game->scenes().LoadScene(content::kFirstScene);
     using Loader = Core::VN_SceneManagement_SceneLoader;
@@ -90,7 +83,7 @@ struct Saved {
 
 // A start on the folder, as far as the coin manager's set-up, with what it leaves on disk.
 Saved Restart(const fs::path& dataDir) {
-    auto game = StartOn(dataDir);
+    auto game = test_support::StartEngineOn(dataDir);
     Saved saved;
     saved.money = VN_Coinsystem_CoinManager::Instance()->TotalCoins();
     Core::VN_SavingSystem_SaveUtility::FlushWrites();

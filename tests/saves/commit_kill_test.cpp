@@ -27,6 +27,7 @@
 #include "platform/engine.h"
 #include "platform/file_commit.h"
 #include "platform/file_faults.h"
+#include "support/engine_on_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -55,17 +56,8 @@ std::ostream& operator<<(std::ostream& out, const Held& held) {
                << held.core1Progression;
 }
 
-std::unique_ptr<engine::Engine> StartOn(const fs::path& dataDir) {
-    engine::EngineOptions options;
-    options.dataDir = dataDir;
-    auto game = std::make_unique<engine::Engine>(options);
-    // The start-up's recovery of the folder runs here.
-    Core::VN_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
-    return game;
-}
-
 Held ReadHeld(const fs::path& dataDir) {
-    auto game = StartOn(dataDir);
+    auto game = test_support::StartEngineOn(dataDir);
     Held held;
     held.money = Core::VN_Coinsystem_CoinManager::ReadCoins();
     for (const auto& [line, level] :
@@ -83,7 +75,7 @@ Held ReadHeld(const fs::path& dataDir) {
 }
 
 void SeedMoney(const fs::path& dataDir, std::int32_t amount) {
-    auto game = StartOn(dataDir);
+    auto game = test_support::StartEngineOn(dataDir);
     Core::VN_Coinsystem_CoinManager::Instance()->AddCoins(amount, true);
     Core::VN_SavingSystem_SaveUtility::FlushWrites();
 }
