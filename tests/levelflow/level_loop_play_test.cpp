@@ -61,21 +61,31 @@ bool OnAStartScreen() {
            dynamic_cast<GameStartState*>(GameStateManager::Instance()->CurrentBehaviour());
 }
 
-TEST(LevelLoopPlay, TenLevelsThroughTheButtonsWithVipLevelsAndTheSavesAfterEach) {
-    test_support::TempFolder folder;
+// Greedy play at 3 taps a second for up to an hour on a fresh folder, started on the first
+// level's start screen.
+app::SimulationOptions GreedyHour(const test_support::TempFolder& folder, app::VipChoice vip) {
     app::SimulationOptions options;
     options.seconds = 3600;
     options.tapsPerSecond = 3;
     options.buy = app::BuyPolicy::Greedy;
     options.dataDir = folder.path();
+    options.vipChoice = vip;
+    return options;
+}
+
+bool HasLevelScreens(app::Simulation& simulation) {
+    return simulation.game()
+               .FindObjectOfType<BaseProject::UI::VN_UIComponenets_LevelTapToStartButton>() !=
+           nullptr;
+}
+
+TEST(LevelLoopPlay, TenLevelsThroughTheButtonsWithVipLevelsAndTheSavesAfterEach) {
+    test_support::TempFolder folder;
+    app::SimulationOptions options = GreedyHour(folder, app::VipChoice::Accept);
     options.endChoice = app::EndChoice::TwoX;
-    options.vipChoice = app::VipChoice::Accept;
     app::Simulation simulation(options);
     simulation.Start();
-    if (!simulation.game()
-             .FindObjectOfType<BaseProject::UI::VN_UIComponenets_LevelTapToStartButton>()) {
-        GTEST_SKIP() << "the level's screens are not in the game yet";
-    }
+    ASSERT_TRUE(HasLevelScreens(simulation));
     int regular = 0;
     int vip = 0;
     constexpr int kMostFrames = 3600 * 60;
@@ -115,18 +125,9 @@ TEST(LevelLoopPlay, TenLevelsThroughTheButtonsWithVipLevelsAndTheSavesAfterEach)
 // regular level at that progression follows.
 TEST(LevelLoopPlay, ASkippedVipOfferLeavesTheMainProgressionAndMovesTheVipCoreOn) {
     test_support::TempFolder folder;
-    app::SimulationOptions options;
-    options.seconds = 3600;
-    options.tapsPerSecond = 3;
-    options.buy = app::BuyPolicy::Greedy;
-    options.dataDir = folder.path();
-    options.vipChoice = app::VipChoice::Skip;
-    app::Simulation simulation(options);
+    app::Simulation simulation(GreedyHour(folder, app::VipChoice::Skip));
     simulation.Start();
-    if (!simulation.game()
-             .FindObjectOfType<BaseProject::UI::VN_UIComponenets_LevelTapToStartButton>()) {
-        GTEST_SKIP() << "the level's screens are not in the game yet";
-    }
+    ASSERT_TRUE(HasLevelScreens(simulation));
     for (int frame = 0; frame < 3600 * 60 && simulation.levels().vipLevelsSkipped == 0; ++frame) {
         simulation.Advance(1);
     }
