@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui_kit/ui_kit.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
@@ -275,7 +276,7 @@ void BuildButton(engine::Engine& game, engine::Transform* canvas, const char* na
 
 engine::Text* BuildHud(engine::Engine& game) {
     GameObject* canvasObject = game.CreateObjectWith<RectTransform>("Canvas");
-    canvasObject->AddComponent<engine::Canvas>();
+    kit::AddCanvas(*canvasObject);
     engine::Transform* canvas = canvasObject->transform();
     auto panel = engine::MakeRoundedRectSprite("Panel", 28);
 

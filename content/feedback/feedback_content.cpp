@@ -3,6 +3,7 @@
 #include "content/feedback/feedback_moments.h"
 #include "content/feedback/feedback_settings.h"
 #include "content/feedback/pop_in.h"
+#include "content/ui_kit/ui_kit.h"
 #include "feedback/audio_manager.h"
 #include "feedback/feedback_system/feedback_helper.h"
 #include "feedback/feedback_system/feedback_manager.h"
@@ -158,7 +159,7 @@ GameObject* BuildFeedbackOverlay(engine::Scene& scene) {
     BaseProject::Core::FeedbackSystem::VN_FeedbackSystem_FeedbackHelper::SetWordLists(
         s.goodFeedbacks, s.badFeedbacks);
     GameObject* root = engine.CreateObjectWith<RectTransform>(kOverlayName);
-    root->AddComponent<engine::Canvas>()->set_sortingOrder(s.overlaySortingOrder);
+    kit::AddCanvas(*root).set_sortingOrder(s.overlaySortingOrder);
     engine::Transform* canvas = root->transform();
     BuildConfetti(engine, canvas, s);
     RectTransform* sparkle = Rect(engine, "Sparkle", canvas, {0.5f, 0.5f}, {0, 0});

@@ -1,6 +1,7 @@
 #include "content/scenes/loader_scene.h"
 
 #include "content/feedback/feedback_content.h"
+#include "content/ui_kit/ui_kit.h"
 #include "economy/coin_manager.h"
 #include "economy/decimal_money_controller.h"
 #include "feedback/audio_manager.h"
@@ -58,7 +59,7 @@ void BuildFader(engine::Scene& scene, const LoaderSettings& settings) {
     engine::Engine& engine = scene.engine();
     // A root of the scene being built: a screen-filling canvas.
     engine::GameObject* root = engine.CreateObjectWith<engine::RectTransform>("Fader");
-    root->AddComponent<engine::Canvas>()->set_sortingOrder(kFaderSortingOrder);
+    kit::AddCanvas(*root).set_sortingOrder(kFaderSortingOrder);
     engine::GameObject* cover =
         engine.CreateObjectWith<engine::RectTransform>("Cover", root->transform());
     auto* rect = static_cast<engine::RectTransform*>(cover->transform());

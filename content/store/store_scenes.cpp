@@ -7,6 +7,7 @@
 #include "content/store/store_furniture.h"
 #include "content/store/store_icons.h"
 #include "content/store/store_looks.h"
+#include "content/ui_kit/ui_kit.h"
 #include "cutting/camera/camera_manager.h"
 #include "foundation/scene_management/environment_settings_setter.h"
 #include "platform/engine.h"
@@ -353,7 +354,7 @@ void BuildStoreUi(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     const StoreLooks& looks = Looks(engine);
     engine::GameObject* canvasObject = engine.CreateObjectWith<engine::RectTransform>("StoreHUD");
-    canvasObject->AddComponent<engine::Canvas>();
+    kit::AddCanvas(*canvasObject);
     engine.Subsystem<engine::EventSystem>();
     engine::Transform& canvas = *canvasObject->transform();
     for (std::size_t i = 0; i < looks.rooms.size(); ++i) {

@@ -80,6 +80,12 @@ engine::RectTransform& RectOf(engine::GameObject& object) {
     return *static_cast<engine::RectTransform*>(object.transform());
 }
 
+engine::Canvas& AddCanvas(engine::GameObject& object) {
+    auto* canvas = object.AddComponent<engine::Canvas>();
+    canvas->set_scaling(object.engine().resources().Load<UiStyle>(UiStyle::kResourceName).canvas);
+    return *canvas;
+}
+
 UiKit::UiKit(engine::Engine& engine)
     : UiKit(engine, engine.resources().Load<UiStyle>(UiStyle::kResourceName)) {}
 
@@ -107,7 +113,7 @@ engine::RectTransform& UiKit::Canvas(std::string name, int sortingOrder, bool ac
     if (!active) {
         object->SetActive(false);
     }
-    auto* canvas = object->AddComponent<engine::Canvas>();
+    engine::Canvas* canvas = &AddCanvas(*object);
     canvas->set_sortingOrder(sortingOrder);
     // Builders measure their parents' rects: give the canvas the screen's size now.
     canvas->FitToScreen();

@@ -15,6 +15,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
@@ -141,5 +142,9 @@ class UiKit {
 
 // The rect transform of a UI object.
 engine::RectTransform& RectOf(engine::GameObject& object);
+
+// Makes `object` (made with a rect transform) a canvas that scales to the screen as the sheet
+// says; every canvas of the game comes from here, so all of them agree on one screen.
+engine::Canvas& AddCanvas(engine::GameObject& object);
 
 }  // namespace content::kit

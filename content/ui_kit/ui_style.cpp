@@ -1,5 +1,6 @@
 #include "content/ui_kit/ui_style.h"
 
+#include <utility>
 #include <vector>
 
 #include "content/geometry/asset_values.h"
@@ -151,6 +152,23 @@ const typename Map::mapped_type& Lookup(const Map& map, std::string_view name,
     return found->second;
 }
 
+// The reference must be a real size and the matches lie in 0..1.
+engine::CanvasScaling ReadCanvasScaling(const AssetReader& reader) {
+    engine::CanvasScaling out;
+    out.referenceResolution = ReadPair(reader, "reference");
+    if (!(out.referenceResolution.x > 0) || !(out.referenceResolution.y > 0)) {
+        reader.Fail("reference", "must be a width and a height above 0");
+    }
+    for (auto [key, match] :
+         {std::pair{"narrowMatch", &out.narrowMatch}, std::pair{"wideMatch", &out.wideMatch}}) {
+        *match = reader.Float(key);
+        if (!(*match >= 0 && *match <= 1)) {
+            reader.Fail(key, "must lie between 0 (by width) and 1 (by height)");
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void ReadAsset(const AssetReader& reader, UiStyle& out) {
@@ -164,6 +182,7 @@ void ReadAsset(const AssetReader& reader, UiStyle& out) {
         out.spacings[name] = spacing.Float(name);
     }
     out.safeMargin = reader.Float("safeMargin");
+    out.canvas = ReadCanvasScaling(reader.Object("canvas"));
     ForMembers(reader, "labels", [&](const std::string& name, const AssetReader& item) {
         out.labels[name] = ReadLabel(item, out);
     });

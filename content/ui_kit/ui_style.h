@@ -13,6 +13,7 @@
 #include "platform/math.h"
 #include "platform/render/particle_modules.h"
 #include "platform/resources.h"
+#include "platform/ui/canvas.h"
 
 namespace content::kit {
 
@@ -83,6 +84,10 @@ struct UiStyle {
     std::map<std::string, engine::Color, std::less<>> colors;
     std::map<std::string, float, std::less<>> spacings;
     float safeMargin = 0;
+    // How every canvas of the game scales to the screen: by the width on phones up to the
+    // reference's shape, by the height on wider screens, so tablets show the phone's layout at
+    // the phone's share of the height.
+    engine::CanvasScaling canvas;
     std::map<std::string, PanelLook, std::less<>> panels;
     std::map<std::string, LabelLook, std::less<>> labels;
     std::map<std::string, ButtonLook, std::less<>> buttons;

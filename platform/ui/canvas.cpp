@@ -24,29 +24,29 @@ int Canvas::effectiveSortingOrder() const {
     return parent ? parent->effectiveSortingOrder() : _sortingOrder;
 }
 
-void Canvas::set_referenceResolution(Vec2 value) {
-    _referenceResolution = value;
+void Canvas::set_scaling(const CanvasScaling& value) {
+    _scaling = value;
+    _scaling.narrowMatch = Clamp01(value.narrowMatch);
+    _scaling.wideMatch = Clamp01(value.wideMatch);
     FitToScreen();
 }
 
-void Canvas::set_matchWidthOrHeight(float value) {
-    _matchWidthOrHeight = Clamp01(value);
-    FitToScreen();
-}
-
-float Canvas::ScaleFactorFor(const ScreenInfo& screen, Vec2 reference, float match) {
+float Canvas::ScaleFactorFor(const ScreenInfo& screen, const CanvasScaling& scaling) {
+    const Vec2 reference = scaling.referenceResolution;
     if (screen.width <= 0 || screen.height <= 0 || reference.x <= 0 || reference.y <= 0) {
         return 1;
     }
     // Blending the logarithms keeps the blend fair: halfway between a screen twice as wide
-    // and one half as high is no scaling at all.
+    // and one half as high is no scaling at all. On the reference's shape both ratios agree,
+    // so the two matches meet there without a jump.
     float byWidth = std::log2(static_cast<float>(screen.width) / reference.x);
     float byHeight = std::log2(static_cast<float>(screen.height) / reference.y);
+    float match = byWidth > byHeight ? scaling.wideMatch : scaling.narrowMatch;
     return std::exp2(Lerp(byWidth, byHeight, Clamp01(match)));
 }
 
 float Canvas::scaleFactor() const {
-    return ScaleFactorFor(engine().screen(), _referenceResolution, _matchWidthOrHeight);
+    return ScaleFactorFor(engine().screen(), _scaling);
 }
 
 bool Canvas::isRootCanvas() const {
@@ -68,7 +68,7 @@ void Canvas::FitToScreen() {
         return;
     }
     const ScreenInfo& screen = engine().screen();
-    Fit fit{screen.width, screen.height, _referenceResolution, _matchWidthOrHeight};
+    Fit fit{screen.width, screen.height, _scaling};
     if (fit == _fitted) {
         return;
     }

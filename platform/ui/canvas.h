@@ -12,6 +12,18 @@ namespace engine {
 
 class RectTransform;
 
+// How a root canvas's scale follows the screen. Each match is 0 to scale by the width ratio, 1 by
+// the height ratio, and a geometric blend in between; `narrowMatch` holds on screens of the
+// reference's shape or narrower (tall phones), `wideMatch` on wider ones (tablets, a landscape
+// window's column). The defaults take the smaller of the two ratios, so the reference always
+// fits on the screen and nothing grows past its share of the height on a wide screen.
+struct CanvasScaling {
+    Vec2 referenceResolution{1080, 1920};
+    float narrowMatch = 0;
+    float wideMatch = 1;
+    bool operator==(const CanvasScaling&) const = default;
+};
+
 class Canvas : public Component {
   public:
     int sortingOrder() const { return _sortingOrder; }
@@ -22,15 +34,13 @@ class Canvas : public Component {
     // The order this canvas's graphics are sorted by.
     int effectiveSortingOrder() const;
 
-    Vec2 referenceResolution() const { return _referenceResolution; }
-    void set_referenceResolution(Vec2 value);
-    // 0 scales by the width ratio, 1 by the height ratio, in between a geometric blend.
-    float matchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void set_matchWidthOrHeight(float value);
+    const CanvasScaling& scaling() const { return _scaling; }
+    // The matches are clamped to 0..1; refits the canvas.
+    void set_scaling(const CanvasScaling& value);
 
     // Screen pixels per reference unit on the current screen.
     float scaleFactor() const;
-    static float ScaleFactorFor(const ScreenInfo& screen, Vec2 referenceResolution, float match);
+    static float ScaleFactorFor(const ScreenInfo& screen, const CanvasScaling& scaling);
 
     bool isRootCanvas() const;
     // The outermost canvas above (or at) this one.
@@ -49,14 +59,12 @@ class Canvas : public Component {
   private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
-    Vec2 _referenceResolution{1080, 1920};
-    float _matchWidthOrHeight = 0;
+    CanvasScaling _scaling;
     bool _fitting = false;
-    // What the rect was last fitted to: width, height, reference and match.
+    // What the rect was last fitted to: the screen's size and the scaling.
     struct Fit {
         int width = -1, height = -1;
-        Vec2 reference;
-        float match = -1;
+        CanvasScaling scaling{{-1, -1}, -1, -1};
         bool operator==(const Fit&) const = default;
     } _fitted;
 };

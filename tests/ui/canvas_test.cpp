@@ -14,26 +14,37 @@ using engine::Vec2;
 
 struct ScaleCase {
     int width, height;
-    float match;
+    float narrowMatch, wideMatch;
     float expected;
 };
 
-TEST(Canvas, ScaleFactorMatchesWidthOrHeightOfTheReference) {
+TEST(Canvas, ScaleFactorFollowsTheWidthOnNarrowScreensAndTheHeightOnWideOnes) {
     const std::vector<ScaleCase> cases = {
-        {1080, 1920, 0, 1},
-        {540, 960, 0.5f, 0.5f},
-        {1170, 2532, 0, 1170.0f / 1080},
-        {1170, 2532, 1, 2532.0f / 1920},
+        {1080, 1920, 0, 1, 1},
+        {540, 960, 0, 1, 0.5f},
+        // Taller than the reference: the width decides, as on every phone.
+        {1170, 2532, 0, 1, 1170.0f / 1080},
+        {390, 844, 0, 1, 390.0f / 1080},
+        // Wider: a 3:4 tablet or window column takes the height's ratio, not the larger width's.
+        {768, 1024, 0, 1, 1024.0f / 1920},
+        {675, 900, 0, 1, 900.0f / 1920},
+        // Each shape reads only its own match.
+        {1170, 2532, 1, 0, 2532.0f / 1920},
+        {768, 1024, 1, 0, 768.0f / 1080},
         // Halfway between twice the width and half the height is no scaling at all.
-        {2160, 960, 0.5f, 1},
-        {1170, 2532, 0.5f, std::sqrt(1170.0f / 1080 * 2532.0f / 1920)},
+        {2160, 960, 0, 0.5f, 1},
+        {1170, 2532, 0.5f, 1, std::sqrt(1170.0f / 1080 * 2532.0f / 1920)},
+        {768, 1024, 0, 0.5f, std::sqrt(768.0f / 1080 * 1024.0f / 1920)},
     };
     for (const ScaleCase& c : cases) {
         engine::ScreenInfo screen;
         screen.width = c.width;
         screen.height = c.height;
-        EXPECT_NEAR(Canvas::ScaleFactorFor(screen, {1080, 1920}, c.match), c.expected, 1e-5)
-            << c.width << "x" << c.height << " match " << c.match;
+        engine::CanvasScaling scaling;
+        scaling.narrowMatch = c.narrowMatch;
+        scaling.wideMatch = c.wideMatch;
+        EXPECT_NEAR(Canvas::ScaleFactorFor(screen, scaling), c.expected, 1e-5)
+            << c.width << "x" << c.height << " matches " << c.narrowMatch << "/" << c.wideMatch;
     }
 }
 
@@ -68,6 +79,17 @@ TEST(Canvas, CoversTheScreenInReferenceUnitsOnTwoScreens) {
     EXPECT_NEAR(centre.y, 2532 - 100 * scale, 1e-2);
     auto corners = badge->GetWorldCorners();
     EXPECT_NEAR(corners[2].x - corners[0].x, 100 * scale, 1e-2);
+
+    // A tablet: the height matches, the canvas is wider than the reference and the badge
+    // keeps its share of the height.
+    ui.game.screen().width = 768;
+    ui.game.screen().height = 1024;
+    scale = 1024.0f / 1920;
+    EXPECT_NEAR(root->rect().width, 768 / scale, 1e-2);
+    EXPECT_NEAR(root->rect().height, 1920, 1e-2);
+    corners = badge->GetWorldCorners();
+    EXPECT_NEAR(corners[2].y - corners[0].y, 100 * scale, 1e-2);
+    EXPECT_NEAR(badge->screenPosition().x, 768 - 100 * scale, 1e-2);
 }
 
 TEST(Canvas, NestedCanvasSortsWithItsParentUnlessItOverrides) {

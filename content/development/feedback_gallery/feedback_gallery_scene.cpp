@@ -1,6 +1,7 @@
 #include "content/development/feedback_gallery/feedback_gallery_scene.h"
 
 #include "content/feedback/feedback_content.h"
+#include "content/ui_kit/ui_kit.h"
 #include "feedback/feedback_system/feedback_manager.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
@@ -44,7 +45,7 @@ class GalleryShow final : public engine::Component {
 
 void BuildWinPanel(engine::Engine& engine) {
     GameObject* canvas = engine.CreateObjectWith<RectTransform>("Screen");
-    canvas->AddComponent<engine::Canvas>();
+    kit::AddCanvas(*canvas);
     GameObject* panel =
         engine.CreateObjectWith<RectTransform>(feedback_gallery::kWinPanel, canvas->transform());
     auto* rt = static_cast<RectTransform*>(panel->transform());

@@ -12,6 +12,7 @@
 #include "content/scenes/cutting/soap_prefabs.h"
 #include "content/scenes/cutting/table_rig.h"
 #include "content/store/store_scenes.h"
+#include "content/ui_kit/ui_kit.h"
 #include "cutting/camera/camera_manager.h"
 #include "cutting/knife/knife_controller.h"
 #include "cutting/materials/texture_library.h"
@@ -53,7 +54,7 @@ void SetTextureSource(engine::Engine& engine) {
 void BuildHud(engine::Scene& scene) {
     engine::Engine& engine = scene.engine();
     engine::GameObject* canvas = engine.CreateObjectWith<engine::RectTransform>("HUD");
-    canvas->AddComponent<engine::Canvas>();
+    kit::AddCanvas(*canvas);
     engine.Subsystem<engine::EventSystem>();
     auto* rect = static_cast<engine::RectTransform*>(canvas->transform());
     BuildCuttingHud(engine, *rect);

@@ -1,5 +1,6 @@
 #include "content/scenes/sets/loading_screen_scenes.h"
 
+#include "content/ui_kit/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -56,7 +57,7 @@ void BuildLoadingScreenCore(engine::Scene& scene, const LoadingScreenLook& look)
 
 void BuildLoadingScreenUi(engine::Scene& scene, const LoadingScreenLook& look) {
     engine::GameObject* canvas = scene.engine().CreateObjectWith<engine::RectTransform>("Loading");
-    canvas->AddComponent<engine::Canvas>();
+    kit::AddCanvas(*canvas);
     engine::GameObject* screen = Child(scene, "LoadingScreen", *canvas->transform());
     FillParent(*Rect(*screen));
     // Down until the loading scene asks for it.
