@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "content/ui_kit/ui_kit.h"
 #include "platform/engine.h"
@@ -50,6 +51,11 @@ TEST(UiStyleSheet, BrokenLooksNameTheFileAndTheKey) {
          "labels.body.fontSize"},
         {[](nlohmann::json& s) { s["effects"]["confetti"]["colors"] = nlohmann::json::array(); },
          "effects.confetti.colors"},
+        {[](nlohmann::json& s) { s["canvas"]["wideMatch"] = 1.5; }, "canvas.wideMatch"},
+        {[](nlohmann::json& s) {
+             s["canvas"]["reference"] = {1080, 0};
+         },
+         "canvas.reference"},
     };
     for (const Case& c : cases) {
         test_support::TempFolder folder;
@@ -72,6 +78,39 @@ TEST(UiStyleSheet, BrokenLooksNameTheFileAndTheKey) {
         ADD_FAILURE() << "an unknown look was found";
     } catch (const engine::ResourceError& error) {
         EXPECT_EQ(error.key(), "buttons.shiny");
+    }
+}
+
+// Every canvas the game makes follows the sheet's rule. As shipped, a tablet's height decides,
+// so its canvas is wider than the reference and as tall, and a phone's width decides as before;
+// a sheet with another rule gets that rule.
+TEST(KitCanvas, ScalesAsTheSheetSays) {
+    std::ifstream in(std::string(MORVANE_RESOURCE_DIR) + "/UiStyle.json");
+    nlohmann::json byWidth = nlohmann::json::parse(in);
+    byWidth["canvas"] = {{"reference", {540, 960}}, {"narrowMatch", 0}, {"wideMatch", 0}};
+    test_support::TempFolder folder;
+    std::ofstream(folder.path() / "UiStyle.json") << byWidth.dump();
+    struct Case {
+        std::filesystem::path resources;
+        int width, height;
+        Vec2 size;  // the canvas in reference units
+    };
+    const std::vector<Case> cases = {
+        {MORVANE_RESOURCE_DIR, 390, 844, {1080, 844 * 1080.0f / 390}},
+        {MORVANE_RESOURCE_DIR, 768, 1024, {768 * 1920.0f / 1024, 1920}},
+        {folder.path(), 768, 1024, {540, 720}},
+    };
+    for (const Case& c : cases) {
+        engine::EngineOptions options;
+        options.resourceDir = c.resources;
+        engine::Engine game(options);
+        game.screen().width = c.width;
+        game.screen().height = c.height;
+        engine::GameObject* object = game.CreateObjectWith<engine::RectTransform>("Screen");
+        content::kit::AddCanvas(*object);
+        Vec2 size = content::kit::RectOf(*object).rect().size();
+        EXPECT_NEAR(size.x, c.size.x, 0.5f) << c.resources << " " << c.width << "x" << c.height;
+        EXPECT_NEAR(size.y, c.size.y, 0.5f) << c.resources << " " << c.width << "x" << c.height;
     }
 }
 
