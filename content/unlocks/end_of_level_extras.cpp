@@ -1,5 +1,7 @@
 #include "content/unlocks/end_of_level_extras.h"
 
+#include "content/ui_kit/place_reader.h"
+
 namespace content::unlocks {
 
 namespace {
@@ -20,7 +22,39 @@ int NotNegative(const engine::AssetReader& reader, const char* key) {
     return value;
 }
 
+UnlockScreenLayout ReadUnlockScreen(const engine::AssetReader& reader) {
+    UnlockScreenLayout out;
+    out.card = kit::ReadPlace(reader, "card");
+    // The fit moves the card about the middle of the screen.
+    if (out.card.anchor != engine::Vec2{0.5f, 0.5f}) {
+        reader.Fail("card", "the card stands at the screen's middle: its anchor is 0.5, 0.5");
+    }
+    out.titleBand = kit::ReadPlace(reader, "titleBand");
+    out.titleInset = reader.Float("titleInset");
+    out.reveal = kit::ReadPlace(reader, "reveal");
+    out.text = kit::ReadPlace(reader, "text");
+    out.continueButton = kit::ReadPlace(reader, "continue");
+    for (const char* key : {"card", "titleBand", "reveal", "text", "continue"}) {
+        engine::Vec2 size = kit::ReadPlace(reader, key).size;
+        if (!(size.x > 0) || !(size.y > 0)) {
+            reader.Fail(key, "must have a width and a height above 0");
+        }
+    }
+    out.clearBelowDaysBar = reader.Float("clearBelowDaysBar");
+    out.clearBottom = reader.Float("clearBottom");
+    return out;
+}
+
 }  // namespace
+
+kit::Place DaysBarPlace(const EndOfLevelExtras& extras) {
+    return kit::Place::At({0.5f, 1}, {0, extras.daysBarFromTop},
+                          {extras.daysBarWidth, extras.daysBarHeight});
+}
+
+float DaysBarReach(const EndOfLevelExtras& extras) {
+    return -extras.daysBarFromTop + extras.daysBarHeight / 2;
+}
 
 void ReadAsset(const engine::AssetReader& reader, EndOfLevelExtras& out) {
     out.unlockDelay = reader.Float("unlockDelay");
@@ -30,11 +64,7 @@ void ReadAsset(const engine::AssetReader& reader, EndOfLevelExtras& out) {
     out.barFill = reader.Read<Core::VN_SpeedCalculator>("barFill");
     out.dayBonus = NotNegative(reader, "dayBonus");
     out.flyingCoins = NotNegative(reader, "flyingCoins");
-    engine::AssetReader card = reader.Object("unlockCard");
-    out.unlockCardWidth = Positive(card, "width");
-    out.unlockCardHeight = Positive(card, "height");
-    out.unlockPicture = Positive(card, "picture");
-    out.unlockCardRaise = card.Float("raise");
+    out.unlockScreen = ReadUnlockScreen(reader.Object("unlockScreen"));
     engine::AssetReader day = reader.Object("dayCard");
     out.dayCardWidth = Positive(day, "width");
     out.dayCardHeight = Positive(day, "height");

@@ -26,9 +26,7 @@ void AddUnlockAndDayScreens(
 
 void AddDaysBar(kit::UiKit& ui, engine::Transform& screen) {
     const auto& extras = ui.engine().resources().Load<EndOfLevelExtras>(kEndOfLevelExtrasAsset);
-    BuildDaysBar(ui, screen,
-                 kit::Place::At({0.5f, 1}, {0, extras.daysBarFromTop},
-                                {extras.daysBarWidth, extras.daysBarHeight}));
+    BuildDaysBar(ui, screen, DaysBarPlace(extras));
 }
 
 }  // namespace content::unlocks

@@ -1,5 +1,6 @@
 #include "content/unlocks/unlock_screens.h"
 
+#include "content/ui_kit/card_fit.h"
 #include "content/unlocks/end_of_level_extras.h"
 #include "content/unlocks/screen_backdrop.h"
 #include "content/unlocks/unlock_soaps.h"
@@ -69,25 +70,22 @@ UnlockScreens BuildUnlockScreens(kit::UiKit& ui, engine::RectTransform& canvas,
     screenRoot.gameObject()->SetActive(false);
     Backdrop(ui, screenRoot);
     engine::RectTransform& root = ui.SafeArea(screenRoot);
-    const float width = extras.unlockCardWidth, height = extras.unlockCardHeight;
-    engine::RectTransform& card =
-        ui.Panel(root, "Card", "card",
-                 Place::At({0.5f, 0.5f}, {0, extras.unlockCardRaise}, {width, height}));
-    engine::RectTransform& band =
-        ui.Panel(card, "TitleBand", "pill", Place::At({0.5f, 1}, {0, -110}, {width - 80, 150}));
+    const UnlockScreenLayout& layout = extras.unlockScreen;
+    engine::RectTransform& card = ui.Panel(root, "Card", "card", layout.card);
+    // Under the days bar, whatever the screen's shape.
+    kit::FitCardInParent(card, layout.card,
+                         {DaysBarReach(extras) + layout.clearBelowDaysBar, layout.clearBottom, 0});
+    engine::RectTransform& band = ui.Panel(card, "TitleBand", "pill", layout.titleBand);
     kit::UiKit::FaceOf(band)->set_color(ui.style().Color("blue"));
-    ui.Label(band, "Heading", "title", "NEW SOAP!", Place::Fill(6));
-    engine::RectTransform& reveal =
-        ui.Group(card, "Reveal",
-                 Place::At({0.5f, 0.5f}, {0, 90}, {extras.unlockPicture, extras.unlockPicture}));
+    ui.Label(band, "Heading", "title", "NEW SOAP!", Place::Fill(layout.titleInset));
+    engine::RectTransform& reveal = ui.Group(card, "Reveal", layout.reveal);
     engine::ParticleSystem& sparkles = ui.Effect(reveal, "Sparkles", "sparkles", Place::Fill());
     sparkles.gameObject()->SetActive(false);
     engine::Image& picture = ui.Picture(reveal, "Picture", nullptr, Place::Fill());
     engine::Animator& animator = ui.Animate(reveal, "UnlockReveal");
-    engine::Text& text =
-        ui.Label(card, "Text", "heading", "", Place::At({0.5f, 0}, {0, 330}, {width - 80, 140}));
+    engine::Text& text = ui.Label(card, "Text", "heading", "", layout.text);
     kit::KitButton tap = ui.Button(card, kUnlockContinueButton, "primary", {{}, {}, "CONTINUE", {}},
-                                   Place::At({0.5f, 0}, {0, 130}, {460, 140}));
+                                   layout.continueButton);
     engine::ParticleSystem& confetti = ui.Effect(root, "Confetti", "confetti", Place::Fill());
 
     out.screen =

@@ -1,13 +1,15 @@
-// The start, win and VIP screens on the phones and tablets people hold, read back from where
-// the binary says it drew each piece (--screen-rects): on every screen shape the guide's hand
-// keeps off TAP TO START, the win title clear of the unlock bar and the counter above it, and
-// SKIP clear of the VIP card, all on screen.
+// The start, win, VIP and unlock screens on the phones and tablets people hold and in a
+// landscape window, read back from where the binary says it drew each piece (--screen-rects):
+// on every screen shape the guide's hand keeps off TAP TO START, the win title clear of the
+// unlock bar and the counter above it, SKIP clear of the VIP card, and the new soap's card
+// under the days bar, all on screen.
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/screenshot_support.h"
@@ -23,8 +25,18 @@ struct Size {
     std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
-// Tall phones, 16:9 phones small and large, and a tablet.
-const std::vector<Size> kSizes = {{390, 844}, {360, 800}, {540, 960}, {820, 1180}, {1080, 1920}};
+// Tall phones, 16:9 phones small and large, two tablets, and a landscape window (whose game
+// stands in a 3:4 column).
+const std::vector<Size> kSizes = {{390, 844},  {360, 800},   {540, 960}, {820, 1180},
+                                  {768, 1024}, {1080, 1920}, {1600, 900}};
+
+// The scenes shot at every size: the level's screens, and the unlock reveal over its days bar.
+const std::vector<std::pair<std::string, std::string>> kScenes = {
+    {"Start", "--scene LevelScreens_Start --frames 120"},
+    {"Win", "--scene LevelScreens_Win --frames 120"},
+    {"Vip", "--scene LevelScreens_Vip --frames 120"},
+    {"Unlock", "--scene UnlockRevealPreview --frames 100"},
+};
 
 class ScreenFitScreenshot : public ::testing::Test {
   protected:
@@ -34,11 +46,10 @@ class ScreenFitScreenshot : public ::testing::Test {
             return;
         }
         for (const Size& size : kSizes) {
-            for (const char* screen : {"Start", "Win", "Vip"}) {
-                std::string key = std::string(screen) + size.Name();
+            for (const auto& [screen, arguments] : kScenes) {
+                std::string key = screen + size.Name();
                 shots[key] = test_support::TakeShot(folder->path() / key,
-                                                    std::string("--scene LevelScreens_") + screen +
-                                                        " --frames 120 --size " + size.Name());
+                                                    arguments + " --size " + size.Name());
             }
         }
     }
@@ -52,10 +63,12 @@ class ScreenFitScreenshot : public ::testing::Test {
             test_support::RequireShots(folder.get(), {&shot});
         }
     }
-    // Where `path` was drawn, on a screen of `size`.
+    // Where `path` was drawn, on a window of `size` (in the game's column of a wide one).
     static Rect On(const Size& size, const std::string& screen, const std::string& path) {
-        const Rect rect = shots.at(screen + size.Name()).Get(path).rect;
-        const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        const Shot& shot = shots.at(screen + size.Name());
+        const Rect rect = shot.Get(path).rect;
+        const Rect whole{0, 0, static_cast<float>(shot.rects.width()),
+                         static_cast<float>(shot.rects.height())};
         EXPECT_TRUE(test_support::Inside(rect, whole)) << path << " runs off the screen";
         return rect;
     }
@@ -101,6 +114,25 @@ TEST_F(ScreenFitScreenshot, SkipStandsClearOfTheVipCard) {
         EXPECT_FALSE(Overlaps(skip, On(size, "Vip", page + "Face")));
         EXPECT_FALSE(Overlaps(skip, On(size, "Vip", page + "Ribbon/Face")));
         On(size, "Vip", page + "VipPlayButton_Frost/Face");
+    }
+}
+
+TEST_F(ScreenFitScreenshot, TheNewSoapsCardStandsUnderTheDaysBar) {
+    const std::string days = "UnlockRevealPreview/SafeArea/DaysBar/";
+    const std::string card = "UnlockRevealPreview/UnlockScreen/SafeArea/Card/";
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(size.Name());
+        const Rect track = On(size, "Unlock", days + "Track/Face");
+        const Rect day = On(size, "Unlock", days + "DayPanel");
+        const Rect shadow = On(size, "Unlock", card + "Shadow");
+        EXPECT_LT(shadow.y + shadow.height, track.y) << "the card, shadow and all, below the bar";
+        for (const char* piece :
+             {"Face", "TitleBand/Face", "Reveal/Picture", "Text", "UnlockContinueButton/Face"}) {
+            SCOPED_TRACE(piece);
+            const Rect part = On(size, "Unlock", card + piece);
+            EXPECT_FALSE(Overlaps(part, track));
+            EXPECT_FALSE(Overlaps(part, day));
+        }
     }
 }
 

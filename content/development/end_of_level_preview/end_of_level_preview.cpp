@@ -5,6 +5,7 @@
 
 #include "content/ui_kit/ui_kit.h"
 #include "content/unlocks/day_screens.h"
+#include "content/unlocks/end_of_level_extras.h"
 #include "content/unlocks/unlock_screens.h"
 #include "economy/coin_manager.h"
 #include "foundation/events/progression_events.h"
@@ -75,7 +76,10 @@ void BuildUnlockPreview(engine::Scene& scene, int level, bool reveal) {
         ui.Canvas(reveal ? kUnlockRevealPreviewScene : kUnlockBarPreviewScene);
     Sky(ui, canvas);
     engine::RectTransform& safe = ui.SafeArea(canvas);
-    unlocks::BuildDaysBar(ui, safe, Place::At({0.5f, 1}, {0, -130}, {760, 200}));
+    // Where the level's start screen shows it.
+    const auto& extras =
+        engine.resources().Load<unlocks::EndOfLevelExtras>(unlocks::kEndOfLevelExtrasAsset);
+    unlocks::BuildDaysBar(ui, safe, unlocks::DaysBarPlace(extras));
     engine::RectTransform& card =
         ui.Panel(safe, "Card", "card", Place::At({0.5f, 0.5f}, {0, -60}, {900, 760}));
     engine::RectTransform& band =

@@ -1,39 +1,10 @@
 #include "content/scenes/level_ui/card_fit.h"
 
-#include <algorithm>
-
 namespace content::level_ui {
 
-CardRoom RoomFor(const ScreenLayout& layout, const kit::Place& ribbon) {
+kit::CardRoom RoomFor(const ScreenLayout& layout, const kit::Place& ribbon) {
     return {layout.Number("cardClearTop"), layout.Number("cardClearBottom"),
             ribbon.position.y + ribbon.size.y / 2};
-}
-
-FittedCard FitCard(const kit::Place& authored, float areaHeight, const CardRoom& room) {
-    const float height = authored.size.y;
-    const float highest = areaHeight / 2 - room.clearTop;
-    const float lowest = -areaHeight / 2 + room.clearBottom;
-    FittedCard out;
-    out.scale = std::clamp((highest - lowest) / (height + room.overTop), 0.f, 1.f);
-    const float half = out.scale * height / 2;
-    const float over = out.scale * room.overTop;
-    // Down from where it was authored as far as the top needs, never under the bottom line.
-    float centre = std::min(authored.position.y, highest - half - over);
-    centre = std::max(centre, lowest + half);
-    out.place = authored;
-    out.place.position.y = centre;
-    out.top = areaHeight / 2 - (centre + half + over);
-    return out;
-}
-
-FittedCard FitCardInParent(engine::RectTransform& card, const kit::Place& authored,
-                           const CardRoom& room) {
-    auto* parent = dynamic_cast<engine::RectTransform*>(card.parent());
-    const float areaHeight = parent ? parent->rect().height : authored.size.y;
-    FittedCard fitted = FitCard(authored, areaHeight, room);
-    fitted.place.ApplyTo(card);
-    card.set_localScale({fitted.scale, fitted.scale, 1});
-    return fitted;
 }
 
 }  // namespace content::level_ui

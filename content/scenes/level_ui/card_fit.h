@@ -1,36 +1,13 @@
 #pragma once
-// Where a screen's card goes on the screen at hand. A card is authored for a tall phone; on a
-// shorter screen (16:9 phones, tablets) it is moved, and scaled down only where it must be, so
-// that it stays between what the screen keeps above it (its counter, the unlock bar) and the
-// HUD's buttons below it.
+// The room a level screen's card has, from its layout: the kit's card fit does the placing.
 
 #include "content/scenes/level_ui/screen_layouts.h"
-#include "content/ui_kit/ui_kit.h"
+#include "content/ui_kit/card_fit.h"
 
 namespace content::level_ui {
 
-// What a card must keep clear of, in canvas units of its safe area.
-struct CardRoom {
-    float clearTop = 0;     // from the area's top down to the highest the card may reach
-    float clearBottom = 0;  // from the area's bottom up to the lowest the card may reach
-    float overTop = 0;      // how far the card's pieces stand above its top edge (its ribbon)
-};
-
-struct FittedCard {
-    kit::Place place;  // the authored place, moved
-    float scale = 1;   // the card's scale, at most 1
-    float top = 0;     // the top of the card's pieces, from the area's top, scaled
-};
-
 // A screen's room from its layout's numbers "cardClearTop" and "cardClearBottom", its ribbon
 // standing over the card's top.
-CardRoom RoomFor(const ScreenLayout& layout, const kit::Place& ribbon);
-
-// `authored` is centred in an area `areaHeight` tall.
-FittedCard FitCard(const kit::Place& authored, float areaHeight, const CardRoom& room);
-
-// Places `card` (built at its authored place) as FitCard says for its parent's height.
-FittedCard FitCardInParent(engine::RectTransform& card, const kit::Place& authored,
-                           const CardRoom& room);
+kit::CardRoom RoomFor(const ScreenLayout& layout, const kit::Place& ribbon);
 
 }  // namespace content::level_ui

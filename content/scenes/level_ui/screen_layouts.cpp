@@ -2,25 +2,18 @@
 
 #include <stdexcept>
 
+#include "content/ui_kit/place_reader.h"
+
 namespace content::level_ui {
 
 namespace {
-
-kit::Place ReadPlace(const engine::AssetReader& reader) {
-    std::vector<engine::AssetReader> v = reader.AsArray();
-    if (v.size() != 6) {
-        reader.Fail("", "a place is [anchor x, anchor y, x, y, width, height]");
-    }
-    return kit::Place::At({v[0].AsFloat(), v[1].AsFloat()}, {v[2].AsFloat(), v[3].AsFloat()},
-                          {v[4].AsFloat(), v[5].AsFloat()});
-}
 
 ScreenLayout ReadLayout(const engine::AssetReader& root, std::string_view screen) {
     engine::AssetReader reader = root.Object(screen);
     ScreenLayout out;
     out.screen = std::string(screen);
     for (const auto& [key, value] : reader.Object("places").json().items()) {
-        out.places[key] = ReadPlace(reader.Object("places").At(key));
+        out.places[key] = kit::ReadPlace(reader.Object("places").At(key));
     }
     for (const auto& [key, value] : reader.Object("texts").json().items()) {
         out.texts[key] = reader.Object("texts").String(key);

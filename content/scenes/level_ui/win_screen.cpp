@@ -103,7 +103,7 @@ Core::UISystem::VN_UI_RateUsButton& BuildRateUs(kit::UiKit& ui, engine::RectTran
 
 // The band between the counter and the card's ribbon, however far the card was moved.
 void BuildUnlockBarSlot(kit::UiKit& ui, engine::RectTransform& safe, const ScreenLayout& layout,
-                        const FittedCard& card) {
+                        const kit::FittedCard& card) {
     const float below = layout.Number("counterClear");
     const float height = std::max(card.top - below, 0.f);
     ui.Group(safe, kUnlockBarSlot,
@@ -139,7 +139,7 @@ VN_UI_EndLevelScreenController& BuildWinScreen(kit::UiKit& ui, engine::Transform
     const kit::Place ribbonPlace = layout.Place("Ribbon");
     engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", ribbonPlace);
     BuildUnlockBarSlot(ui, safe, layout,
-                       FitCardInParent(card, cardPlace, RoomFor(layout, ribbonPlace)));
+                       kit::FitCardInParent(card, cardPlace, RoomFor(layout, ribbonPlace)));
     ui.Label(ribbon, "Title", "title", layout.Text("Title"), kit::Place::Fill());
     auto* win = card.gameObject()->AddComponent<VN_UI_EndLevelWinScreen>();
     win->EndLevelCanvas = card.gameObject();
