@@ -1,11 +1,14 @@
 #include "content/scenes/level_ui/level_screens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/screen_cover.h"
 
 namespace content::level_ui {
 
 engine::Image& Shade(kit::UiKit& ui, engine::Transform& parent, std::string_view color) {
     engine::RectTransform& rect = ui.Group(parent, "Shade", kit::Place::Fill());
+    // To the screen's edges, also for screens laid out inside the safe area.
+    rect.gameObject()->AddComponent<engine::ScreenCover>()->Fit();
     auto* image = rect.gameObject()->AddComponent<engine::Image>();
     image->set_color(ui.style().Color(color));
     image->set_raycastTarget(true);
