@@ -156,7 +156,10 @@ TEST(TableFraming, ALandscapeWindowShowsThePortraitGameCentredAtFullHeight) {
 
     const ScreenObject* money = shown.Find("HUD/CoinCounter");
     ASSERT_NE(money, nullptr);
-    EXPECT_GT(money->rect.height, 900 * 0.06f) << "the money's text is small on the desktop";
+    // The share of the height a 16:9 phone gives it (about 5.7 percent): readable, and not
+    // swollen with the window's width.
+    EXPECT_GT(money->rect.height, 900 * 0.05f) << "the money's text is small on the desktop";
+    EXPECT_LT(money->rect.height, 900 * 0.07f) << "the money's text swells on the desktop";
 }
 
 }  // namespace
