@@ -31,4 +31,33 @@ FittedCard FitCardInParent(engine::RectTransform& card, const Place& authored,
     return fitted;
 }
 
+void CardFitter::Keep(const Place& authored, const CardRoom& room) {
+    _authored = authored;
+    _room = room;
+    _fittedHeight = -1;
+    Refit();
+}
+
+void CardFitter::Refit() {
+    auto* card = dynamic_cast<engine::RectTransform*>(transform());
+    auto* parent = card ? dynamic_cast<engine::RectTransform*>(card->parent()) : nullptr;
+    if (!_authored || !parent || parent->rect().height == _fittedHeight) {
+        return;
+    }
+    _fittedHeight = parent->rect().height;
+    FitCardInParent(*card, *_authored, _room);
+}
+
+void CardFitter::OnEnable() {
+    Refit();
+}
+
+void CardFitter::LateUpdate() {
+    Refit();
+}
+
+void KeepCardFitted(engine::RectTransform& card, const Place& authored, const CardRoom& room) {
+    card.gameObject()->AddComponent<CardFitter>()->Keep(authored, room);
+}
+
 }  // namespace content::kit

@@ -3,7 +3,10 @@
 // shorter screen it is moved, and scaled down only where it must be, so that it stays between
 // what the screen keeps above it (a counter, a bar) and what it keeps below (the HUD's buttons).
 
+#include <optional>
+
 #include "content/ui_kit/ui_kit.h"
+#include "platform/component.h"
 
 namespace content::kit {
 
@@ -26,5 +29,27 @@ FittedCard FitCard(const Place& authored, float areaHeight, const CardRoom& room
 // Places `card` (built at its authored place) as FitCard says for its parent's height.
 FittedCard FitCardInParent(engine::RectTransform& card, const Place& authored,
                            const CardRoom& room);
+
+// Keeps the card it sits on fitted as its parent's height changes (a window resized, a phone
+// turned), refitting when it is shown and after each frame's layout.
+class CardFitter : public engine::Component {
+  public:
+    // Fits the card for `authored` and `room` now, and from then on whenever the parent's
+    // height changes.
+    void Keep(const Place& authored, const CardRoom& room);
+
+    void OnEnable() override;
+    void LateUpdate() override;
+
+  private:
+    void Refit();
+
+    std::optional<Place> _authored;  // none until Keep
+    CardRoom _room;
+    float _fittedHeight = -1;
+};
+
+// Fits `card` now and keeps it fitted.
+void KeepCardFitted(engine::RectTransform& card, const Place& authored, const CardRoom& room);
 
 }  // namespace content::kit

@@ -73,8 +73,8 @@ UnlockScreens BuildUnlockScreens(kit::UiKit& ui, engine::RectTransform& canvas,
     const UnlockScreenLayout& layout = extras.unlockScreen;
     engine::RectTransform& card = ui.Panel(root, "Card", "card", layout.card);
     // Under the days bar, whatever the screen's shape.
-    kit::FitCardInParent(card, layout.card,
-                         {DaysBarReach(extras) + layout.clearBelowDaysBar, layout.clearBottom, 0});
+    kit::KeepCardFitted(card, layout.card,
+                        {DaysBarReach(extras) + layout.clearBelowDaysBar, layout.clearBottom, 0});
     engine::RectTransform& band = ui.Panel(card, "TitleBand", "pill", layout.titleBand);
     kit::UiKit::FaceOf(band)->set_color(ui.style().Color("blue"));
     ui.Label(band, "Heading", "title", "NEW SOAP!", Place::Fill(layout.titleInset));

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "content/ui_kit/card_fit.h"
 #include "content/ui_kit/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
@@ -111,6 +112,28 @@ TEST(KitCanvas, ScalesAsTheSheetSays) {
         Vec2 size = content::kit::RectOf(*object).rect().size();
         EXPECT_NEAR(size.x, c.size.x, 0.5f) << c.resources << " " << c.width << "x" << c.height;
         EXPECT_NEAR(size.y, c.size.y, 0.5f) << c.resources << " " << c.width << "x" << c.height;
+    }
+}
+
+// A kept card follows its area: it moves down and then shrinks as the area gets shorter, and
+// stands where it was authored again once there is room, its top always clear of what is above.
+TEST_F(Kit, AKeptCardRefitsWhenItsAreaChangesHeight) {
+    engine::RectTransform& area =
+        ui.Group(canvas, "Area", Place::At({0.5f, 0.5f}, {0, 0}, {1080, 1900}));
+    const Place authored = Place::At({0.5f, 0.5f}, {0, 150}, {900, 1000});
+    engine::RectTransform& card = ui.Panel(area, "Card", "card", authored);
+    content::kit::KeepCardFitted(card, authored, {300, 200, 0});
+    struct Case {
+        float areaHeight, centre, scale;
+    };
+    // 1900: at its place. 1650: down until its top is 300 below the area's top. 1300: 800 units
+    // between the lines, so at 0.8 and down against the bottom line.
+    for (Case c :
+         {Case{1900, 150, 1}, Case{1650, 25, 1}, Case{1300, -50, 0.8f}, Case{1900, 150, 1}}) {
+        area.set_sizeDelta({1080, c.areaHeight});
+        game.Step(1 / 60.0f);
+        EXPECT_NEAR(card.anchoredPosition().y, c.centre, 0.01f) << c.areaHeight;
+        EXPECT_NEAR(card.localScale().x, c.scale, 1e-4f) << c.areaHeight;
     }
 }
 

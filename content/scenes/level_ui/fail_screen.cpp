@@ -12,7 +12,7 @@ Core::UISystem::VN_UISystem_UIScreen& BuildFailScreen(kit::UiKit& ui, engine::Tr
     const kit::Place cardPlace = layout.Place("Card"), ribbonPlace = layout.Place("Ribbon");
     engine::RectTransform& card = ui.Panel(root, "Card", "card", cardPlace);
     engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", ribbonPlace);
-    kit::FitCardInParent(card, cardPlace, RoomFor(layout, ribbonPlace));
+    kit::KeepCardFitted(card, cardPlace, RoomFor(layout, ribbonPlace));
     ui.Label(ribbon, "Title", "title", layout.Text("Title"), kit::Place::Fill());
     ui.IconImage(card, "Icon", kit::Icon::StarEmpty, layout.Place("Icon"));
     ui.Label(card, "Message", "heading", layout.Text("Message"), layout.Place("Message"));

@@ -21,7 +21,7 @@ VN_VipLevels_VipStartScreen::VipStartScreenData BuildPage(kit::UiKit& ui,
     const kit::Place cardPlace = layout.Place("Card"), ribbonPlace = layout.Place("Ribbon");
     engine::RectTransform& card = ui.Panel(page, "Card", "card", cardPlace);
     engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", ribbonPlace);
-    kit::FitCardInParent(card, cardPlace, RoomFor(layout, ribbonPlace));
+    kit::KeepCardFitted(card, cardPlace, RoomFor(layout, ribbonPlace));
     ui.Label(ribbon, "Title", "title", layout.Text(name + "Title"), kit::Place::Fill());
     engine::RectTransform& art = ui.Group(card, "Art", layout.Place("Art"));
     ui.Effect(art, "Sparkles", "sparkles", kit::Place::Fill());
