@@ -11,7 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
-#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/screen_box.h"
 #include "platform/render/transform_matrix.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -37,38 +37,6 @@ json RectJson(float minX, float minY, float maxX, float maxY) {
     return json::array({minX, minY, maxX - minX, maxY - minY});
 }
 
-// The mesh's own box through the object's placement and the camera; none when part of it is
-// behind the camera.
-std::optional<json> ProjectedBox(const engine::Camera& camera, const engine::Renderer& renderer) {
-    std::shared_ptr<engine::Mesh> mesh = renderer.DrawnMesh();
-    if (!mesh) {
-        return std::nullopt;
-    }
-    engine::Bounds box = mesh->bounds();
-    // A skinned mesh is drawn as its bones pose it, far from where it was bound.
-    if (auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(&renderer)) {
-        engine::Mesh posed;
-        skinned->BakeMesh(posed);
-        posed.RecalculateBounds();
-        box = posed.bounds();
-    }
-    engine::Mat4 toWorld = engine::LocalToWorldMatrix(*renderer.transform());
-    engine::Vec3 lo = box.min(), hi = box.max();
-    float inf = std::numeric_limits<float>::infinity();
-    float minX = inf, minY = inf, maxX = -inf, maxY = -inf;
-    for (int corner = 0; corner < 8; ++corner) {
-        engine::Vec3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
-                       corner & 4 ? hi.z : lo.z};
-        engine::Vec3 s = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(p));
-        if (s.z <= 0) {
-            return std::nullopt;
-        }
-        minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
-        minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
-    }
-    return RectJson(minX, minY, maxX, maxY);
-}
-
 void AddRenderers(engine::Engine& engine, json& objects) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) {
@@ -78,9 +46,10 @@ void AddRenderers(engine::Engine& engine, json& objects) {
         if (!renderer->isActiveAndEnabled()) {
             continue;
         }
-        if (std::optional<json> rect = ProjectedBox(*camera, *renderer)) {
-            objects.push_back(
-                {{"path", PathOf(*renderer->transform())}, {"kind", "renderer"}, {"rect", *rect}});
+        if (std::optional<engine::Rect> r = engine::ScreenBox(*camera, *renderer)) {
+            objects.push_back({{"path", PathOf(*renderer->transform())},
+                               {"kind", "renderer"},
+                               {"rect", RectJson(r->x, r->y, r->x + r->width, r->y + r->height)}});
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "cutting/camera/camera_controller.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/vcam/aspect_framing.h"
 #include "platform/vcam/camera_brain.h"
 #include "platform/vcam/camera_noise.h"
 #include "platform/vcam/virtual_camera.h"
@@ -19,12 +20,13 @@ void BuildCameras(engine::Scene& scene) {
     auto* brain = view->AddComponent<engine::CameraBrain>();
     brain->defaultBlendTime = rig.defaultBlendTime;
     if (!rig.cameras.empty()) {
-        view->transform()->set_position(rig.cameras.front().position);
-        view->transform()->set_rotation(rig.cameras.front().rotation);
-        camera->fieldOfView =
-            engine::VerticalFieldOfView({rig.cameras.front().fieldOfView, camera->nearClipPlane,
-                                         camera->farClipPlane, rig.fitAspect},
-                                        camera->aspect());
+        engine::ShapeFraming first =
+            engine::FramingForAspect(ShapeFramings(rig, rig.cameras.front()), camera->aspect());
+        view->transform()->set_position(first.position);
+        view->transform()->set_rotation(first.rotation);
+        camera->fieldOfView = engine::VerticalFieldOfView(
+            {first.fieldOfView, camera->nearClipPlane, camera->farClipPlane, rig.fitAspect},
+            camera->aspect());
     }
     for (const CameraPlacement& placement : rig.cameras) {
         engine::GameObject* framing =
@@ -34,6 +36,11 @@ void BuildCameras(engine::Scene& scene) {
         auto* virtualCamera = framing->AddComponent<engine::VirtualCamera>();
         virtualCamera->lens.fieldOfView = placement.fieldOfView;
         virtualCamera->lens.fitAspect = rig.fitAspect;
+        // Tall phones see the table from their own pose, following the screen's shape.
+        if (!placement.narrowerScreens.empty()) {
+            framing->AddComponent<engine::AspectFraming>()->framings =
+                ShapeFramings(rig, placement);
+        }
         // One bar stands at start-up: that framing is live from the first frame.
         virtualCamera->priority = Core::VN_CameraSystem_CameraController::MinPriority +
                                   (placement.cameraCode == Core::CameraCode::Main ? 1 : 0);

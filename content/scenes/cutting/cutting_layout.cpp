@@ -46,6 +46,16 @@ int ReadLayer(const engine::AssetReader& reader, std::string_view key) {
     return layer;
 }
 
+void ReadShapeFraming(const engine::AssetReader& reader, engine::ShapeFraming& out) {
+    out.aspect = reader.Float("aspect");
+    if (out.aspect <= 0) {
+        reader.Fail("aspect", "a screen's width over its height is above 0");
+    }
+    out.position = ReadVec3(reader, "position");
+    out.rotation = engine::Quat::Euler(ReadVec3(reader, "rotation"));
+    out.fieldOfView = reader.Float("fieldOfView");
+}
+
 }  // namespace
 
 void ReadAsset(const engine::AssetReader& reader, KnifePoints& out) {
@@ -90,12 +100,35 @@ void ReadAsset(const engine::AssetReader& reader, CameraPlacement& out) {
     out.position = ReadVec3(reader, "position");
     out.rotation = engine::Quat::Euler(ReadVec3(reader, "rotation"));
     out.fieldOfView = reader.Float("fieldOfView");
+    out.narrowerScreens.clear();
+    if (reader.Has("narrowerScreens")) {
+        for (const engine::AssetReader& item : reader.Array("narrowerScreens")) {
+            ReadShapeFraming(item, out.narrowerScreens.emplace_back());
+        }
+    }
 }
 
 void ReadAsset(const engine::AssetReader& reader, Cameras& out) {
     out.defaultBlendTime = reader.Float("defaultBlendTime");
     out.fitAspect = reader.Float("fitAspect");
+    out.framingAspect = reader.Float("framingAspect");
     out.cameras = reader.ReadList<CameraPlacement>("cameras");
+    for (const CameraPlacement& camera : out.cameras) {
+        for (const engine::ShapeFraming& shape : camera.narrowerScreens) {
+            if (shape.aspect >= out.framingAspect) {
+                reader.Fail("cameras", "a narrower screen's aspect is below framingAspect");
+            }
+        }
+    }
+}
+
+std::vector<engine::ShapeFraming> ShapeFramings(const Cameras& rig,
+                                                const CameraPlacement& placement) {
+    std::vector<engine::ShapeFraming> framings = {
+        {rig.framingAspect, placement.position, placement.rotation, placement.fieldOfView}};
+    framings.insert(framings.end(), placement.narrowerScreens.begin(),
+                    placement.narrowerScreens.end());
+    return framings;
 }
 
 void ReadAsset(const engine::AssetReader& reader, Layers& out) {

@@ -10,6 +10,7 @@
 #include "foundation/events/camera_code.h"
 #include "platform/math.h"
 #include "platform/resources.h"
+#include "platform/vcam/aspect_framing.h"
 
 namespace content::cutting_scene {
 
@@ -56,6 +57,9 @@ struct CameraPlacement {
     engine::Vec3 position;
     engine::Quat rotation;
     float fieldOfView = 60;
+    // The same framing for narrower screens (tall phones), each at its width over height;
+    // screens between two shapes blend their framings. None: one framing for every screen.
+    std::vector<engine::ShapeFraming> narrowerScreens;
 };
 
 struct Cameras {
@@ -63,8 +67,14 @@ struct Cameras {
     // The narrowest screen (width over height) whose vertical view is kept; narrower ones
     // keep this one's horizontal view.
     float fitAspect = 0;
+    // The screen the cameras' own position, rotation and field are for; wider ones keep them.
+    float framingAspect = 0.75f;
     std::vector<CameraPlacement> cameras;
 };
+
+// Every framing of `placement` with its screen shape, its own first.
+std::vector<engine::ShapeFraming> ShapeFramings(const Cameras& rig,
+                                                const CameraPlacement& placement);
 
 struct Layers {
     int knifeLayer = 0;
