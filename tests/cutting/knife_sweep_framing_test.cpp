@@ -86,10 +86,8 @@ class RunningGame {
     // The shown looks of the knife (one of its three).
     std::vector<Rect> Knife() const { return RenderersUnder("KnifeRig/Knife/Looks/"); }
     std::vector<Rect> Bars() const { return RenderersUnder("Slots/"); }
-    std::optional<Rect> Counter() const {
-        std::vector<Rect> found = RenderersUnder("Room/Counter");
-        return found.empty() ? std::nullopt : std::optional<Rect>(found.front());
-    }
+    std::optional<Rect> Counter() const { return RendererAt("Room/Counter"); }
+    std::optional<Rect> BackWall() const { return RendererAt("Room/BackWall"); }
     // The HUD's panels at the top (money, level bar) and the upgrade buttons at the bottom.
     std::vector<std::pair<std::string, Rect>> Panels() const {
         std::vector<std::pair<std::string, Rect>> panels;
@@ -148,6 +146,10 @@ class RunningGame {
             Step();
         }
     }
+    std::optional<Rect> RendererAt(const std::string& path) const {
+        std::vector<Rect> found = RenderersUnder(path);
+        return found.empty() ? std::nullopt : std::optional<Rect>(found.front());
+    }
     std::vector<Rect> RenderersUnder(const std::string& prefix) const {
         std::vector<Rect> found;
         const engine::Camera* camera = engine::Camera::main();
@@ -204,6 +206,10 @@ TEST(KnifeSweepFraming, TheKnifeStaysInViewAndClearOfTheHudAlongItsWholeLoop) {
             for (const Rect& bar : game.Bars()) {
                 ExpectClear(bar, "a bar", game, panels);
             }
+            // The room fills the picture behind: the wall rises past its top edge.
+            std::optional<Rect> wall = game.BackWall();
+            ASSERT_TRUE(wall.has_value());
+            EXPECT_GE(wall->y + wall->height, game.height()) << "the wall ends at " << Show(*wall);
             // A long loop takes under three seconds at the first speed; four cover it twice.
             float nearest = 1e9f, farthest = -1e9f;
             bool clear = true;
