@@ -1,5 +1,7 @@
 // The table framed on the phones and tablets people hold: for each screen shape and each
-// number of bars, every bar and the knife lie inside the picture and clear of the HUD.
+// number of bars, every bar and the knife lie inside the picture and clear of the HUD. This
+// reads one drawn frame back; the knife's whole loop, frame by frame, is followed headless in
+// cutting/knife_sweep_framing_test.cpp.
 
 #include <gtest/gtest.h>
 
