@@ -258,20 +258,27 @@ Rect Union(const std::vector<ScreenObject>& objects) {
 // The key light comes from the upper left: the table just right of the bar lies in its
 // shadow, darker than the open table.
 TEST_F(CuttingScreenshot, TheBarCastsAShadowOnTheTable) {
-    Rect bar = Union(soap);
-    // It falls right and away from the camera: beside the bar's upper half on screen.
-    Rect beside{bar.x + bar.width, bar.y + bar.height * 0.35f, bar.width * 0.2f, bar.height * 0.5f};
-    std::vector<Rect> others = hud;
-    for (const ScreenObject& object : played.rects.objects()) {
-        // The knife's motion streak is a faint veil over the table, not a cover.
-        if (object.renderer && !object.path.starts_with("Room/") &&
-            !object.path.starts_with("Slots/") && !object.path.ends_with("/Streak")) {
+    // Read on the untapped game, whose knife stands at its far turn behind the bar: in the
+    // played one it sweeps through where the shadow falls.
+    std::vector<ScreenObject> bars;
+    std::vector<Rect> others;
+    for (const ScreenObject& object : rich.rects.objects()) {
+        if (!object.renderer) {
+            others.push_back(object.rect);
+        } else if (object.path.starts_with("Slots/")) {
+            bars.push_back(object);
+        } else if (!object.path.starts_with("Room/") && !object.path.ends_with("/Streak")) {
+            // The knife's motion streak is a faint veil over the table, not a cover.
             others.push_back(object.rect);
         }
     }
-    std::vector<Vec2> shade = Points(played.picture, beside, others);
+    ASSERT_FALSE(bars.empty()) << "no soap bar stands in a slot";
+    Rect bar = Union(bars);
+    // It falls right and away from the camera: beside the bar's upper half on screen.
+    Rect beside{bar.x + bar.width, bar.y + bar.height * 0.35f, bar.width * 0.2f, bar.height * 0.5f};
+    std::vector<Vec2> shade = Points(rich.picture, beside, others);
     ASSERT_GT(shade.size(), 30u) << "the table beside the bar is hidden";
-    EXPECT_LT(Luminance(Median(played.picture, shade)), Luminance(table) * 0.9f)
+    EXPECT_LT(Luminance(Median(rich.picture, shade)), Luminance(table) * 0.9f)
         << "no shadow beside the bar";
 }
 
