@@ -86,6 +86,51 @@ TEST(NarrowPhase, SweepsFindTheFirstContactOfAStraightMove) {
     EXPECT_NEAR(ball->normal.y, 1, 1e-5f);
 }
 
+// Unturned boxes take a shortcut through the tests; it must answer exactly as the general
+// separating-axis path does on the same boxes (which `aligned = false` forces), since the game's
+// runs must not change by a bit.
+TEST(NarrowPhase, UnturnedBoxesAnswerExactlyAsTheGeneralPath) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> at(-0.3f, 0.3f), size(0.0f, 0.2f), move(-0.5f, 0.5f);
+    auto box = [&] {
+        return Shape::Box({at(random), at(random), at(random)}, Quat::Identity(),
+                          {size(random), size(random), size(random)});
+    };
+    auto general = [](Shape s) {
+        s.aligned = false;
+        return s;
+    };
+    int overlapping = 0, swept = 0;
+    for (int i = 0; i < 4000; ++i) {
+        Shape a = box(), b = box();
+        // Some moves run along one axis only, as a falling piece's does.
+        Vec3 d =
+            i % 3 == 0 ? Vec3{0, move(random), 0} : Vec3{move(random), move(random), move(random)};
+        ASSERT_TRUE(a.aligned && b.aligned);
+        bool overlaps = engine::Overlaps(a, b);
+        ASSERT_EQ(overlaps, engine::Overlaps(general(a), general(b))) << i;
+        overlapping += overlaps;
+        auto p = engine::Penetrate(a, b), q = engine::Penetrate(general(a), general(b));
+        ASSERT_EQ(p.has_value(), q.has_value()) << i;
+        if (p) {
+            ASSERT_EQ(p->normal, q->normal) << i;
+            ASSERT_EQ(p->depth, q->depth) << i;
+        }
+        auto s = engine::Sweep(a, d, b), t = engine::Sweep(general(a), d, general(b));
+        ASSERT_EQ(s.has_value(), t.has_value()) << i;
+        if (s) {
+            ASSERT_EQ(s->enter, t->enter) << i;
+            ASSERT_EQ(s->exit, t->exit) << i;
+            ASSERT_EQ(s->normal, t->normal) << i;
+            ++swept;
+        }
+    }
+    // Both answers came up often enough to mean something.
+    EXPECT_GT(overlapping, 200);
+    EXPECT_GT(swept, 1000);
+    EXPECT_FALSE(Cube({0, 0, 0}, 0.5f, Quat::Euler(0, 30, 0)).aligned);
+}
+
 TEST(NarrowPhase, RaysEnterBoxesAndSpheresFromOutsideOnly) {
     engine::Ray ray({-3, 0.2f, 0}, {1, 0, 0});
     auto box = engine::Raycast(Cube({0, 0, 0}, 0.5f, Quat::Euler(0, 90, 0)), ray, 10);
