@@ -188,6 +188,9 @@ void SpatialGrid::LeaveLayerList(std::uint32_t item) {
 bool SpatialGrid::WalkedBefore(std::uint32_t a, std::uint32_t b) const {
     const Item& x = _items[a];
     const Item& y = _items[b];
+    if (_filed.size() <= kBruteForceItems) {
+        return x.filedIndex < y.filedIndex;
+    }
     if (x.level != y.level) {
         return x.level < y.level;  // kOversized (-1) first
     }

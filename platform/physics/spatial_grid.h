@@ -62,10 +62,9 @@ class SpatialGrid {
             return;
         }
         auto wanted = [&](const Item& it) { return (layers >> it.layer) & 1u; };
-        if (_filed.size() > kBruteForceItems && wantedLayers != _layersPresent &&
-            CountOn(wantedLayers) <= kBruteForceItems) {
+        if (wantedLayers != _layersPresent && CountOn(wantedLayers) <= kBruteForceItems) {
             // A mover meeting only a few of the items here (a falling piece and the table
-            // among a thousand resting pieces on a layer it ignores) reads those few.
+            // among resting pieces on a layer it ignores) reads those few.
             VisitFew(box, wantedLayers, visit);
             return;
         }
@@ -119,8 +118,8 @@ class SpatialGrid {
         return count;
     }
     // Visits the items on `layers` (at most kBruteForceItems) that overlap `box`, in the order a
-    // walk over the cells meets them, so which way a query goes never changes what its caller
-    // sees first.
+    // scan of every item or a walk over the cells meets them, so which way a query goes never
+    // changes what its caller sees first.
     template <class Visit>
     void VisitFew(const Aabb& box, std::uint32_t layers, Visit& visit) const {
         std::uint32_t found[kBruteForceItems];
@@ -141,8 +140,8 @@ class SpatialGrid {
             visit(found[i]);
         }
     }
-    // The order of a walk: the oversized list, then each level's cells by x, y and z, and
-    // each cell's items as filed.
+    // The order a query meets items in: as filed while there are few; else that of a walk,
+    // the oversized list, then each level's cells by x, y and z, each cell's items as filed.
     bool WalkedBefore(std::uint32_t a, std::uint32_t b) const;
 
     // Cells grow fourfold per level: 0.2 m cells reach 51 m on the last level.

@@ -204,65 +204,66 @@ TEST(SpatialGrid, AnswersLikeABruteForceScanThroughInsertsMovesAndRemoves) {
     }
 }
 
-// A query for a layer that holds only a few items reads those few instead of the cells; it must
-// find what the cells hold and meet them in the same order, since movers stop on the first
-// surface they meet.
-TEST(SpatialGrid, FewWantedItemsComeAsACellWalkMeetsThem) {
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> place(-2, 2), size(0.01f, 0.3f);
-    engine::SpatialGrid grid(0.25f);
-    constexpr int kCrowd = 8, kFew = 2;
-    std::vector<Aabb> boxes;
-    std::vector<int> layers;
-    auto add = [&](Aabb box, int layer) {
-        grid.Insert(static_cast<std::uint32_t>(boxes.size()), box, layer);
-        boxes.push_back(box);
-        layers.push_back(layer);
-    };
-    for (int i = 0; i < 300; ++i) {
-        Vec3 c{place(random), place(random), place(random)};
-        add(Aabb::FromCenterExtents(c, {size(random), size(random), size(random)}), kCrowd);
-    }
-    add(Aabb{{-60, -1, -60}, {60, 0, 60}}, kFew);  // too big for any level
-    add(Aabb{{-61, -2, -61}, {61, -1, 61}}, kFew);
-    add(Aabb::FromCenterExtents({0, 0.5f, 0}, {1.5f, 0.1f, 1}), kFew);  // a table
-    for (int i = 0; i < 8; ++i) {
-        // Pairs sharing a cell, and boxes on several levels.
-        Vec3 c{place(random), place(random), place(random)};
-        float e = i < 4 ? 0.02f : 0.4f * static_cast<float>(i);
-        add(Aabb::FromCenterExtents(c, {e, e, e}), kFew);
-        add(Aabb::FromCenterExtents(c + Vec3{0.01f, 0, 0}, {e, e, e}), kFew);
-    }
-    for (int round = 0; round < 300; ++round) {
-        auto i = static_cast<std::uint32_t>(random() % boxes.size());
-        if (round % 7 == 0) {
-            layers[i] = layers[i] == kFew ? kCrowd : kFew;  // the few change as they go
-            grid.SetLayer(i, layers[i]);
-        } else if (round % 11 == 0) {
-            grid.Remove(i);
-            grid.Insert(i, boxes[i], layers[i]);
-        } else {
-            boxes[i] = boxes[i].Translated({place(random) * 0.2f, 0, 0});
-            grid.Move(i, boxes[i]);
+// A query for a layer that holds only a few items reads those few instead of every item or the
+// cells; it must find what they hold and meet them in the same order, since movers stop on the
+// first surface they meet. Small grids are scanned in full, large ones walked by cell.
+TEST(SpatialGrid, FewWantedItemsComeInTheOrderOfAFullQuery) {
+    for (int crowd : {300, 6}) {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> place(-2, 2), size(0.01f, 0.3f);
+        engine::SpatialGrid grid(0.25f);
+        constexpr int kCrowd = 8, kFew = 2;
+        std::vector<Aabb> boxes;
+        std::vector<int> layers;
+        auto add = [&](Aabb box, int layer) {
+            grid.Insert(static_cast<std::uint32_t>(boxes.size()), box, layer);
+            boxes.push_back(box);
+            layers.push_back(layer);
+        };
+        for (int i = 0; i < crowd; ++i) {
+            Vec3 c{place(random), place(random), place(random)};
+            add(Aabb::FromCenterExtents(c, {size(random), size(random), size(random)}), kCrowd);
         }
-        Vec3 c{place(random), place(random), place(random)};
-        Aabb query = Aabb::FromCenterExtents(c, {size(random) * 4, size(random) * 4, 0.5f});
-        std::vector<std::uint32_t> few, walked, expected;
-        grid.Query(query, 1u << kFew, [&](std::uint32_t j) { few.push_back(j); });
-        grid.Query(query, [&](std::uint32_t j) {
-            if (layers[j] == kFew) {
-                walked.push_back(j);
-            }
-        });
-        for (std::uint32_t j = 0; j < boxes.size(); ++j) {
-            if (layers[j] == kFew && boxes[j].Overlaps(query)) {
-                expected.push_back(j);
-            }
+        add(Aabb{{-60, -1, -60}, {60, 0, 60}}, kFew);  // too big for any level
+        add(Aabb{{-61, -2, -61}, {61, -1, 61}}, kFew);
+        add(Aabb::FromCenterExtents({0, 0.5f, 0}, {1.5f, 0.1f, 1}), kFew);  // a table
+        for (int i = 0; i < (crowd > 24 ? 8 : 3); ++i) {
+            // Pairs sharing a cell, and boxes on several levels.
+            Vec3 c{place(random), place(random), place(random)};
+            float e = i < 4 ? 0.02f : 0.4f * static_cast<float>(i);
+            add(Aabb::FromCenterExtents(c, {e, e, e}), kFew);
+            add(Aabb::FromCenterExtents(c + Vec3{0.01f, 0, 0}, {e, e, e}), kFew);
         }
-        ASSERT_EQ(few, walked) << "round " << round;
-        std::sort(few.begin(), few.end());
-        ASSERT_EQ(few, expected) << "round " << round;
+        for (int round = 0; round < 300; ++round) {
+            auto i = static_cast<std::uint32_t>(random() % boxes.size());
+            if (round % 7 == 0) {
+                layers[i] = layers[i] == kFew ? kCrowd : kFew;  // the few change as they go
+                grid.SetLayer(i, layers[i]);
+            } else if (round % 11 == 0) {
+                grid.Remove(i);
+                grid.Insert(i, boxes[i], layers[i]);
+            } else {
+                boxes[i] = boxes[i].Translated({place(random) * 0.2f, 0, 0});
+                grid.Move(i, boxes[i]);
+            }
+            Vec3 c{place(random), place(random), place(random)};
+            Aabb query = Aabb::FromCenterExtents(c, {size(random) * 4, size(random) * 4, 0.5f});
+            std::vector<std::uint32_t> few, full, expected;
+            grid.Query(query, 1u << kFew, [&](std::uint32_t j) { few.push_back(j); });
+            grid.Query(query, [&](std::uint32_t j) {
+                if (layers[j] == kFew) {
+                    full.push_back(j);
+                }
+            });
+            for (std::uint32_t j = 0; j < boxes.size(); ++j) {
+                if (layers[j] == kFew && boxes[j].Overlaps(query)) {
+                    expected.push_back(j);
+                }
+            }
+            ASSERT_EQ(few, full) << crowd << " in the crowd, round " << round;
+            std::sort(few.begin(), few.end());
+            ASSERT_EQ(few, expected) << crowd << " in the crowd, round " << round;
+        }
     }
 }
-
 }  // namespace
