@@ -245,6 +245,7 @@ class PhysicsWorld {
     std::vector<SlotPair> _pairs;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _contacts;  // (own, static) slots
     std::vector<int> _sleepers;
+    std::uint32_t _triggerLayers = 0;  // layers holding triggers, as the step began
     std::vector<int> _wakes;
     std::vector<std::uint32_t> _found;
     std::vector<std::uint32_t> _movingTriggers;  // triggers among _dynamic

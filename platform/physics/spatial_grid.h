@@ -47,6 +47,8 @@ class SpatialGrid {
         return _bounds;
     }
     std::size_t size() const { return _filed.size(); }
+    // The layers that hold items, a bit each.
+    std::uint32_t layers() const { return _layersPresent; }
 
     // Calls visit(item) once for each item whose box overlaps `box`; visit must not change
     // the grid.

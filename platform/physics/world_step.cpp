@@ -86,6 +86,14 @@ void PhysicsWorld::SyncResting() {
 
 void PhysicsWorld::Integrate(float dt) {
     _sleepers.clear();
+    // The layers of every trigger: a moving body that meets none of them, and overlaps none,
+    // has no overlap to report or to end, so the trigger pass need not look at it.
+    _triggerLayers = _triggers.layers();
+    for (std::uint32_t s : _dynamic) {
+        if (_colliders[s].trigger) {
+            _triggerLayers |= 1u << _colliders[s].layer;
+        }
+    }
     // Bodies woken from here on wait for the next step.
     const std::size_t count = _awake.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -104,7 +112,10 @@ void PhysicsWorld::IntegrateBody(int b, float dt) {
     Transform& transform = *slot.transform;
     for (std::uint32_t s : slot.colliders) {
         SyncSlot(s);
-        MarkMoved(s);
+        const ColliderSlot& c = _colliders[s];
+        if (c.trigger || !c.partners.empty() || (LayersMet(c) & _triggerLayers) != 0) {
+            MarkMoved(s);
+        }
     }
     Vec3 v = body._velocity;
     if (body._useGravity) {
@@ -236,6 +247,10 @@ Vec3 PhysicsWorld::Resolve(const BodySlot& body, Vec3& velocity, float dt) {
 }
 
 void PhysicsWorld::EndStep() {
+    // Moving bodies the trigger pass skipped start their next path here too.
+    for (std::uint32_t s : _dynamic) {
+        _colliders[s].stepStartCenter = _colliders[s].shape.center;
+    }
     for (const Moved& m : _moved) {
         ColliderSlot& slot = _colliders[m.slot];
         if (slot.collider && slot.id == m.id) {
