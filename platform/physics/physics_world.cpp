@@ -239,7 +239,12 @@ void PhysicsWorld::MoveShape(std::uint32_t s, const Pose& pose) {
 }
 
 void PhysicsWorld::RebuildFresh(std::uint32_t s) {
-    RebuildShape(s, PoseCache::Fresh(*_colliders[s].transform));
+    const Transform& t = *_colliders[s].transform;
+    const Transform* parent = t.parent();
+    // As PoseCache::Fresh(t), with the parent's pose remembered.
+    RebuildShape(s, parent ? _parentPoses.Of(*parent).Child(t.localPosition(), t.localRotation(),
+                                                            t.localScale())
+                           : PoseCache::Local(t));
     // The pass's parent poses may be older than what was just read. The shape is right as it
     // is, so it need not be read again before its transform or a parent's is next set.
     _colliders[s].resync = true;

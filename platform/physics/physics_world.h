@@ -28,6 +28,7 @@
 #include "platform/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"
+#include "platform/physics/parent_pose_memo.h"
 #include "platform/physics/pose_cache.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/spatial_grid.h"
@@ -228,6 +229,7 @@ class PhysicsWorld {
     SpatialGrid _triggers;
     SpatialGrid _asleep;
     PoseCache _poses;
+    ParentPoseMemo _parentPoses;
 
     std::vector<ColliderSlot> _colliders;
     std::vector<std::uint32_t> _freeColliders;
