@@ -209,6 +209,10 @@ Rigidbody* FirstBodyOf(const GameObject& object) {
 
 int PhysicsWorld::FindBody(const Collider& collider) const {
     for (const GameObject* o = collider.gameObject(); o; o = o->parent()) {
+        // Most ancestors carry no registered body: their components need not be looked at.
+        if (!_bodyObjects.Contains(o)) {
+            continue;
+        }
         if (Rigidbody* body = FirstBodyOf(*o); body && body->_slot >= 0) {
             return body->_slot;
         }
@@ -358,6 +362,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     _bodies[b].transform = body.transform();
     _bodies[b].kinematic = body._isKinematic;
     body._slot = static_cast<int>(b);
+    _bodyObjects.Add(body.gameObject());
     ++_bodyCount;
     if (!body._isKinematic) {
         _bodies[b].awakeIndex = static_cast<int>(_awake.size());
@@ -383,6 +388,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     _bodies[b] = BodySlot{};
     _bodies[b].colliders = std::move(room);
     body._slot = -1;
+    _bodyObjects.Remove(body.gameObject());
     for (std::uint32_t s : _detaching) {
         _colliders[s].body = -1;
         Reattach(s);

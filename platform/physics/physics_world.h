@@ -28,6 +28,7 @@
 #include "platform/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"
+#include "platform/physics/object_counts.h"
 #include "platform/physics/parent_pose_memo.h"
 #include "platform/physics/pose_cache.h"
 #include "platform/physics/rigidbody.h"
@@ -235,6 +236,7 @@ class PhysicsWorld {
     std::vector<std::uint32_t> _freeColliders;
     std::vector<BodySlot> _bodies;
     std::vector<std::uint32_t> _freeBodies;
+    ObjectCounts _bodyObjects;            // the objects of registered bodies
     std::vector<std::uint32_t> _dynamic;  // collider slots of awake dynamic bodies
     std::vector<std::uint32_t> _awake;    // body slots of awake dynamic bodies
     std::vector<Moved> _moved;            // colliders to re-examine for trigger overlaps
