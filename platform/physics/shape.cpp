@@ -57,6 +57,10 @@ float Shape::ProjectedRadius(Vec3 axis) const {
     if (kind == Kind::Sphere) {
         return radius * axis.Length();
     }
+    if (aligned) {
+        // The dot products with the world's axes are the components, exactly.
+        return half.x * std::fabs(axis.x) + half.y * std::fabs(axis.y) + half.z * std::fabs(axis.z);
+    }
     return half.x * std::fabs(Dot(axes[0], axis)) + half.y * std::fabs(Dot(axes[1], axis)) +
            half.z * std::fabs(Dot(axes[2], axis));
 }

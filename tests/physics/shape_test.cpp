@@ -124,6 +124,15 @@ TEST(NarrowPhase, UnturnedBoxesAnswerExactlyAsTheGeneralPath) {
             ASSERT_EQ(s->normal, t->normal) << i;
             ++swept;
         }
+        // Against a turned box (the knife) only the unturned side's shadows take the shortcut.
+        Shape turned = Shape::Box(b.center, Quat::Euler(10, 20, 30), b.half);
+        auto u = engine::Sweep(a, d, turned), w = engine::Sweep(general(a), d, turned);
+        ASSERT_EQ(u.has_value(), w.has_value()) << i;
+        if (u) {
+            ASSERT_EQ(u->enter, w->enter) << i;
+            ASSERT_EQ(u->exit, w->exit) << i;
+            ASSERT_EQ(u->normal, w->normal) << i;
+        }
     }
     // Both answers came up often enough to mean something.
     EXPECT_GT(overlapping, 200);
