@@ -78,6 +78,23 @@ class SpatialGrid {
             }
             return;
         }
+        // A big box over small cells (a knife's sweep) would probe more cells than there are
+        // items: reading every item then costs less.
+        Range ranges[kLevels];
+        bool walked[kLevels];
+        std::uint64_t probes = 0;
+        for (int level = 0; level < kLevels; ++level) {
+            // Most queries come from bodies in open air, clear of everything on a level, or
+            // look for layers that a level does not hold.
+            walked[level] = (_levelLayers[level] & layers) != 0 && LevelBounds(level).Overlaps(box);
+            if (walked[level]) {
+                ranges[level] = QueryRange(box, level);
+                probes += ranges[level].Cells();
+            }
+        }
+        if (probes > _filed.size() && ScanInWalkOrder(box, layers, visit)) {
+            return;
+        }
         if ((_levelLayers[kLevels] & layers) != 0) {
             for (std::uint32_t item : _oversized) {
                 if (wanted(_items[item]) && _items[item].box.Overlaps(box)) {
@@ -86,12 +103,10 @@ class SpatialGrid {
             }
         }
         for (int level = 0; level < kLevels; ++level) {
-            // Most queries come from bodies in open air, clear of everything on a level, or
-            // look for layers that a level does not hold.
-            if ((_levelLayers[level] & layers) == 0 || !LevelBounds(level).Overlaps(box)) {
+            if (!walked[level]) {
                 continue;
             }
-            Range range = QueryRange(box, level);
+            const Range& range = ranges[level];
             for (int x = range.min[0]; x <= range.max[0]; ++x) {
                 for (int y = range.min[1]; y <= range.max[1]; ++y) {
                     for (int z = range.min[2]; z <= range.max[2]; ++z) {
@@ -133,6 +148,28 @@ class SpatialGrid {
                 }
             }
         }
+        VisitInOrder(found, count, visit);
+    }
+    // Reads every item and visits those found as a walk would; false, having visited nothing,
+    // when more are found than it keeps.
+    template <class Visit>
+    bool ScanInWalkOrder(const Aabb& box, std::uint32_t layers, Visit& visit) const {
+        std::uint32_t found[kScanLimit];
+        std::size_t count = 0;
+        for (std::uint32_t item : _filed) {
+            const Item& it = _items[item];
+            if (((layers >> it.layer) & 1u) && it.box.Overlaps(box)) {
+                if (count == kScanLimit) {
+                    return false;
+                }
+                found[count++] = item;
+            }
+        }
+        VisitInOrder(found, count, visit);
+        return true;
+    }
+    template <class Visit>
+    void VisitInOrder(std::uint32_t* found, std::size_t count, Visit& visit) const {
         for (std::size_t i = 1; i < count; ++i) {
             for (std::size_t j = i; j > 0 && WalkedBefore(found[j], found[j - 1]); --j) {
                 std::swap(found[j], found[j - 1]);
@@ -150,6 +187,7 @@ class SpatialGrid {
     static constexpr int kLevels = 5;
     static constexpr float kLevelGrowth = 4;
     static constexpr std::size_t kBruteForceItems = 24;
+    static constexpr std::size_t kScanLimit = 64;
     // Cells known to be empty are skipped without a probe of the table.
     static constexpr int kOccupancyBits = 16;
     static constexpr int kOversized = -1;
@@ -157,6 +195,13 @@ class SpatialGrid {
     struct Range {
         int min[3];
         int max[3];
+        std::uint64_t Cells() const {
+            std::uint64_t cells = 1;
+            for (int axis = 0; axis < 3; ++axis) {
+                cells *= static_cast<std::uint64_t>(std::int64_t{max[axis]} - min[axis] + 1);
+            }
+            return cells;
+        }
     };
     struct Item {
         Aabb box;

@@ -275,4 +275,39 @@ TEST(SpatialGrid, FewWantedItemsComeInTheOrderOfAFullQuery) {
         }
     }
 }
+// A box spanning more cells than the grid holds items is answered by reading every item; what it
+// meets must come in the order a walk over the cells gives, which the same query walks once
+// far-off items make reading them all the dearer way.
+TEST(SpatialGrid, ABigQueryReadingEveryItemMeetsThemAsAWalkWould) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-1, 1), size(0.01f, 0.1f);
+    engine::SpatialGrid grid(0.25f);
+    std::uint32_t next = 0;
+    auto add = [&](Aabb box, int layer) { grid.Insert(next++, box, layer); };
+    add(Aabb{{-60, -1, -60}, {60, 0, 60}}, 1);  // too big for any level
+    for (int i = 0; i < 40; ++i) {
+        Vec3 c{place(random), place(random), place(random)};
+        float e = i % 10 == 0 ? 0.4f : size(random);  // a few a level or two up
+        add(Aabb::FromCenterExtents(c, {e, e, e}), 1);
+        if (i % 8 == 0) {
+            add(Aabb::FromCenterExtents(c, {e, e, e}), 1);  // sharing a cell
+        }
+    }
+    const Aabb query{{-1.2f, -1.2f, -1.2f}, {1.2f, 1.2f, 1.2f}};
+    auto meet = [&] {
+        std::vector<std::uint32_t> met;
+        grid.Query(query, 1u << 1, [&](std::uint32_t j) { met.push_back(j); });
+        return met;
+    };
+    std::vector<std::uint32_t> read = meet();
+    EXPECT_GT(read.size(), 40u);
+    for (int i = 0; i < 5000; ++i) {
+        add(Aabb::FromCenterExtents(
+                {100.0f + static_cast<float>(i % 50), 0, static_cast<float>(i / 50)},
+                {0.05f, 0.05f, 0.05f}),
+            2);
+    }
+    EXPECT_EQ(meet(), read);
+}
+
 }  // namespace
