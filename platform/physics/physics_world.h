@@ -196,6 +196,8 @@ class PhysicsWorld {
                  std::vector<Collider*>& out);
 
     // stepping (world_step.cpp)
+    // Rebuilds the slot's shape if its transform, or a parent's, moved; true if it did. The
+    // caller decides whether the move needs looking at for triggers.
     bool SyncSlot(std::uint32_t slot);
     void SyncResting();
     void Integrate(float dt);

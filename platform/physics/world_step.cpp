@@ -29,7 +29,9 @@ void PhysicsWorld::SyncTransforms() {
     _poses.BeginPass();
     SyncResting();
     for (std::uint32_t s : _dynamic) {
-        SyncSlot(s);
+        if (SyncSlot(s)) {
+            MarkMoved(s);
+        }
     }
 }
 
@@ -56,7 +58,6 @@ bool PhysicsWorld::SyncSlot(std::uint32_t s) {
     } else {
         RebuildShape(s, pose);
     }
-    MarkMoved(s);
     return true;
 }
 
@@ -78,7 +79,11 @@ void PhysicsWorld::SyncResting() {
         if (!slot.collider || slot.dynamicIndex >= 0) {
             continue;
         }
-        if (SyncSlot(s) && IsDynamicBody(slot.body)) {
+        if (!SyncSlot(s)) {
+            continue;
+        }
+        MarkMoved(s);
+        if (IsDynamicBody(slot.body)) {
             WakeBody(slot.body);
         }
     }
