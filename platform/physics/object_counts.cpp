@@ -14,7 +14,9 @@ std::size_t Mix(const void* object) {
 }
 }  // namespace
 
-ObjectCounts::ObjectCounts() : _slots(64) {}
+// Room for four thousand objects from the start (128 KB): the cutting table holds a couple of
+// thousand bodies, and growing the table in the middle of play would be a hitch of its own.
+ObjectCounts::ObjectCounts() : _slots(8192) {}
 
 std::size_t ObjectCounts::Find(const void* object) const {
     std::size_t mask = _slots.size() - 1;
@@ -26,16 +28,35 @@ std::size_t ObjectCounts::Find(const void* object) const {
 }
 
 void ObjectCounts::Add(const void* object) {
-    std::size_t i = Find(object);
-    if (_slots[i].object == nullptr) {
-        if ((_used + 1) * 2 > _slots.size()) {
-            Grow();
-            i = Find(object);
+    // An object counted down to nothing gives its place to the next newcomer, so the table
+    // grows with the objects counted at once, not with every object ever counted.
+    constexpr std::size_t kNone = ~std::size_t{0};
+    std::size_t mask = _slots.size() - 1;
+    std::size_t free = kNone;
+    std::size_t i = Mix(object) & mask;
+    for (;; i = (i + 1) & mask) {
+        Slot& slot = _slots[i];
+        if (slot.object == object) {
+            ++slot.count;
+            return;
         }
-        _slots[i].object = object;
-        ++_used;
+        if (slot.object == nullptr) {
+            break;
+        }
+        if (slot.count == 0 && free == kNone) {
+            free = i;
+        }
     }
-    ++_slots[i].count;
+    if (free != kNone) {
+        _slots[free] = {object, 1};
+        return;
+    }
+    if ((_used + 1) * 2 > _slots.size()) {
+        Grow();
+        i = Find(object);
+    }
+    _slots[i] = {object, 1};
+    ++_used;
 }
 
 void ObjectCounts::Remove(const void* object) {

@@ -1,7 +1,7 @@
 #pragma once
 // How many of something each scene object carries (here: registered rigid bodies), in one flat
 // table: pooled pieces come back by the hundred, and a node allocated per body would be a
-// hitch. Objects once counted keep their place, so objects that come back find it again.
+// hitch. An object counted down to nothing keeps its place until a newcomer needs it.
 #include <cstdint>
 #include <vector>
 

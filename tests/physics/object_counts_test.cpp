@@ -9,7 +9,7 @@ namespace {
 // Counts survive the table growing many times over while objects come and go, and an object
 // counted down to nothing reads as absent until it is counted again.
 TEST(ObjectCounts, CountsEachObjectThroughGrowthAndReuse) {
-    std::vector<int> objects(3000);
+    std::vector<int> objects(12000);  // past the table's first size
     std::vector<int> expected(objects.size(), 0);
     engine::ObjectCounts counts;
     for (int round = 0; round < 3; ++round) {
