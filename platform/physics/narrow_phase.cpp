@@ -60,6 +60,49 @@ int Axes(const Shape& a, const Shape& b, Vec3 (&out)[15]) {
     return 3;
 }
 
+// Two unturned boxes (every piece on the table): on a world axis a box's shadow is its
+// half-size and the gap between centres is a component. The general tests multiply by exact
+// ones and zeros there, so these shortcuts agree with them to the bit.
+bool BothAligned(const Shape& a, const Shape& b) {
+    return a.kind == Shape::Kind::Box && b.kind == Shape::Kind::Box && a.aligned && b.aligned;
+}
+
+struct AlignedAxes {
+    float between[3];  // b's centre less a's, per axis
+    float reach[3];    // the two half-sizes together, per axis
+};
+
+AlignedAxes AxesOfAligned(const Shape& a, const Shape& b) {
+    Vec3 d = b.center - a.center;
+    return {{d.x, d.y, d.z}, {a.half.x + b.half.x, a.half.y + b.half.y, a.half.z + b.half.z}};
+}
+
+bool AlignedOverlap(const Shape& a, const Shape& b) {
+    AlignedAxes axes = AxesOfAligned(a, b);
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(axes.between[i]) >= axes.reach[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Penetration> AlignedPenetration(const Shape& a, const Shape& b) {
+    AlignedAxes axes = AxesOfAligned(a, b);
+    Penetration best{Vec3::Up(), kInfinity};
+    for (int i = 0; i < 3; ++i) {
+        float c = axes.between[i];
+        float depth = axes.reach[i] - std::fabs(c);
+        if (depth <= 0) {
+            return std::nullopt;
+        }
+        if (depth < best.depth) {
+            best = {a.axes[i] * (c > 0 ? -1.0f : 1.0f), depth};
+        }
+    }
+    return best;
+}
+
 std::optional<Penetration> SpherePenetration(Vec3 centerA, float radiusA, Vec3 centerB,
                                              float radiusB) {
     Vec3 d = centerA - centerB;
@@ -100,6 +143,9 @@ std::optional<Penetration> SphereBoxPenetration(const Shape& sphere, const Shape
 }
 
 std::optional<Penetration> BoxPenetration(const Shape& a, const Shape& b) {
+    if (BothAligned(a, b)) {
+        return AlignedPenetration(a, b);
+    }
     Vec3 axes[15];
     int count = BoxAxes(a, b, axes);
     Vec3 between = b.center - a.center;
@@ -164,6 +210,9 @@ std::optional<Penetration> Penetrate(const Shape& a, const Shape& b) {
 
 bool Overlaps(const Shape& a, const Shape& b) {
     using Kind = Shape::Kind;
+    if (BothAligned(a, b)) {
+        return AlignedOverlap(a, b);
+    }
     if (a.kind == Kind::Box && b.kind == Kind::Box) {
         Vec3 axes[15];
         int count = BoxAxes(a, b, axes);
@@ -185,15 +234,25 @@ std::optional<SweepInterval> Sweep(const Shape& a, Vec3 d, const Shape& b) {
         return SphereSweep(a.center, a.radius, d, b.center, b.radius);
     }
     // Slabs: on every axis the moving shadow of a must overlap the shadow of b.
+    const bool aligned = BothAligned(a, b);
     Vec3 axes[15];
-    int count = Axes(a, b, axes);
+    int count = aligned ? 3 : Axes(a, b, axes);
+    AlignedAxes alignedAxes{};
+    if (aligned) {
+        alignedAxes = AxesOfAligned(a, b);
+        for (int i = 0; i < 3; ++i) {
+            axes[i] = a.axes[i];
+        }
+    }
+    const float moved[3] = {d.x, d.y, d.z};
     Vec3 between = b.center - a.center;
     SweepInterval result{-kInfinity, kInfinity, Vec3::Up()};
     for (int i = 0; i < count; ++i) {
         const Vec3& axis = axes[i];
-        float reach = a.ProjectedRadius(axis) + b.ProjectedRadius(axis);
-        float c = Dot(between, axis);
-        float v = Dot(d, axis);
+        float reach =
+            aligned ? alignedAxes.reach[i] : a.ProjectedRadius(axis) + b.ProjectedRadius(axis);
+        float c = aligned ? alignedAxes.between[i] : Dot(between, axis);
+        float v = aligned ? moved[i] : Dot(d, axis);
         if (std::fabs(v) < 1e-9f) {
             if (std::fabs(c) >= reach) {
                 return std::nullopt;

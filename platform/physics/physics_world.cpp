@@ -209,6 +209,10 @@ Rigidbody* FirstBodyOf(const GameObject& object) {
 
 int PhysicsWorld::FindBody(const Collider& collider) const {
     for (const GameObject* o = collider.gameObject(); o; o = o->parent()) {
+        // Most ancestors carry no registered body: their components need not be looked at.
+        if (!_bodyObjects.Contains(o)) {
+            continue;
+        }
         if (Rigidbody* body = FirstBodyOf(*o); body && body->_slot >= 0) {
             return body->_slot;
         }
@@ -239,7 +243,12 @@ void PhysicsWorld::MoveShape(std::uint32_t s, const Pose& pose) {
 }
 
 void PhysicsWorld::RebuildFresh(std::uint32_t s) {
-    RebuildShape(s, PoseCache::Fresh(*_colliders[s].transform));
+    const Transform& t = *_colliders[s].transform;
+    const Transform* parent = t.parent();
+    // As PoseCache::Fresh(t), with the parent's pose remembered.
+    RebuildShape(s, parent ? _parentPoses.Of(*parent).Child(t.localPosition(), t.localRotation(),
+                                                            t.localScale())
+                           : PoseCache::Local(t));
     // The pass's parent poses may be older than what was just read. The shape is right as it
     // is, so it need not be read again before its transform or a parent's is next set.
     _colliders[s].resync = true;
@@ -353,6 +362,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     _bodies[b].transform = body.transform();
     _bodies[b].kinematic = body._isKinematic;
     body._slot = static_cast<int>(b);
+    _bodyObjects.Add(body.gameObject());
     ++_bodyCount;
     if (!body._isKinematic) {
         _bodies[b].awakeIndex = static_cast<int>(_awake.size());
@@ -378,6 +388,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     _bodies[b] = BodySlot{};
     _bodies[b].colliders = std::move(room);
     body._slot = -1;
+    _bodyObjects.Remove(body.gameObject());
     for (std::uint32_t s : _detaching) {
         _colliders[s].body = -1;
         Reattach(s);

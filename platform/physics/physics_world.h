@@ -28,6 +28,8 @@
 #include "platform/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"
+#include "platform/physics/object_counts.h"
+#include "platform/physics/parent_pose_memo.h"
 #include "platform/physics/pose_cache.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/spatial_grid.h"
@@ -194,6 +196,8 @@ class PhysicsWorld {
                  std::vector<Collider*>& out);
 
     // stepping (world_step.cpp)
+    // Rebuilds the slot's shape if its transform, or a parent's, moved; true if it did. The
+    // caller decides whether the move needs looking at for triggers.
     bool SyncSlot(std::uint32_t slot);
     void SyncResting();
     void Integrate(float dt);
@@ -228,11 +232,13 @@ class PhysicsWorld {
     SpatialGrid _triggers;
     SpatialGrid _asleep;
     PoseCache _poses;
+    ParentPoseMemo _parentPoses;
 
     std::vector<ColliderSlot> _colliders;
     std::vector<std::uint32_t> _freeColliders;
     std::vector<BodySlot> _bodies;
     std::vector<std::uint32_t> _freeBodies;
+    ObjectCounts _bodyObjects;            // the objects of registered bodies
     std::vector<std::uint32_t> _dynamic;  // collider slots of awake dynamic bodies
     std::vector<std::uint32_t> _awake;    // body slots of awake dynamic bodies
     std::vector<Moved> _moved;            // colliders to re-examine for trigger overlaps
@@ -245,6 +251,7 @@ class PhysicsWorld {
     std::vector<SlotPair> _pairs;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _contacts;  // (own, static) slots
     std::vector<int> _sleepers;
+    std::uint32_t _triggerLayers = 0;  // layers holding triggers, as the step began
     std::vector<int> _wakes;
     std::vector<std::uint32_t> _found;
     std::vector<std::uint32_t> _movingTriggers;  // triggers among _dynamic

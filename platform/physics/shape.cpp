@@ -23,6 +23,8 @@ Shape Shape::Box(Vec3 center, Quat rotation, Vec3 halfExtents) {
     s.axes[0] = rotation * Vec3::Right();
     s.axes[1] = rotation * Vec3::Up();
     s.axes[2] = rotation * Vec3::Forward();
+    s.aligned =
+        s.axes[0] == Vec3::Right() && s.axes[1] == Vec3::Up() && s.axes[2] == Vec3::Forward();
     s.half = {std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
     return s;
 }
@@ -33,6 +35,7 @@ Shape Shape::Sphere(Vec3 center, float radius) {
     s.center = center;
     s.radius = std::fabs(radius);
     s.half = {s.radius, s.radius, s.radius};
+    s.aligned = false;
     return s;
 }
 
@@ -53,6 +56,10 @@ Aabb Shape::Bounds() const {
 float Shape::ProjectedRadius(Vec3 axis) const {
     if (kind == Kind::Sphere) {
         return radius * axis.Length();
+    }
+    if (aligned) {
+        // The dot products with the world's axes are the components, exactly.
+        return half.x * std::fabs(axis.x) + half.y * std::fabs(axis.y) + half.z * std::fabs(axis.z);
     }
     return half.x * std::fabs(Dot(axes[0], axis)) + half.y * std::fabs(Dot(axes[1], axis)) +
            half.z * std::fabs(Dot(axes[2], axis));

@@ -32,6 +32,9 @@ struct Shape {
     // Box only: unit axes in world space and the half-size along each.
     Vec3 axes[3] = {Vec3::Right(), Vec3::Up(), Vec3::Forward()};
     Vec3 half;
+    // Box only: the axes are exactly the world's (an unturned box), so each test along them
+    // may read components instead of projecting.
+    bool aligned = true;
     // Sphere only.
     float radius = 0;
 

@@ -158,8 +158,50 @@ void SpatialGrid::SetLayer(std::uint32_t item, int layer) {
         return;
     }
     CountLayer(_items[item], -1);
+    LeaveLayerList(item);
     _items[item].layer = layer;
+    JoinLayerList(item);
     CountLayer(_items[item], 1);
+}
+
+void SpatialGrid::JoinLayerList(std::uint32_t item) {
+    Item& it = _items[item];
+    auto& list = _byLayer[it.layer];
+    it.layerIndex = static_cast<int>(list.size());
+    list.push_back(item);
+    _layersPresent |= 1u << it.layer;
+}
+
+void SpatialGrid::LeaveLayerList(std::uint32_t item) {
+    Item& it = _items[item];
+    auto& list = _byLayer[it.layer];
+    std::uint32_t last = list.back();
+    list[static_cast<std::size_t>(it.layerIndex)] = last;
+    _items[last].layerIndex = it.layerIndex;
+    list.pop_back();
+    it.layerIndex = -1;
+    if (list.empty()) {
+        _layersPresent &= ~(1u << it.layer);
+    }
+}
+
+bool SpatialGrid::WalkedBefore(std::uint32_t a, std::uint32_t b) const {
+    const Item& x = _items[a];
+    const Item& y = _items[b];
+    if (_filed.size() <= kBruteForceItems) {
+        return x.filedIndex < y.filedIndex;
+    }
+    if (x.level != y.level) {
+        return x.level < y.level;  // kOversized (-1) first
+    }
+    if (x.level != kOversized) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (x.cell[axis] != y.cell[axis]) {
+                return x.cell[axis] < y.cell[axis];
+            }
+        }
+    }
+    return x.bucketIndex < y.bucketIndex;
 }
 
 void SpatialGrid::File(std::uint32_t item) {
@@ -169,13 +211,17 @@ void SpatialGrid::File(std::uint32_t item) {
     Grown(it.box);
     it.level = LevelOf(it.box);
     CountLayer(it, 1);
+    JoinLayerList(item);
     if (it.level == kOversized) {
         it.bucketIndex = static_cast<int>(_oversized.size());
         _oversized.push_back(item);
         return;
     }
     Vec3 c = it.box.center();
-    it.key = Key(it.level, CellOf(c.x, it.level), CellOf(c.y, it.level), CellOf(c.z, it.level));
+    it.cell[0] = CellOf(c.x, it.level);
+    it.cell[1] = CellOf(c.y, it.level);
+    it.cell[2] = CellOf(c.z, it.level);
+    it.key = Key(it.level, it.cell[0], it.cell[1], it.cell[2]);
     it.bucket = static_cast<int>(FindOrAddBucket(it.key));
     auto& bucket = _buckets[static_cast<std::size_t>(it.bucket)];
     it.bucketIndex = static_cast<int>(bucket.size());
@@ -197,6 +243,7 @@ void SpatialGrid::Unfile(std::uint32_t item) {
         return last;
     };
     CountLayer(it, -1);
+    LeaveLayerList(item);
     if (it.level == kOversized) {
         _items[take(_oversized, it.bucketIndex)].bucketIndex = it.bucketIndex;
     } else {

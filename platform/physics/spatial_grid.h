@@ -7,7 +7,9 @@
 // Each item carries a layer (0 to 31); a query may name the layers it wants, and a level that
 // holds none of them is not looked at: a falling piece passes a bar's thousand resting pieces
 // on a layer it ignores without probing a single cell of theirs.
+#include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/aabb.h"
@@ -45,6 +47,8 @@ class SpatialGrid {
         return _bounds;
     }
     std::size_t size() const { return _filed.size(); }
+    // The layers that hold items, a bit each.
+    std::uint32_t layers() const { return _layersPresent; }
 
     // Calls visit(item) once for each item whose box overlaps `box`; visit must not change
     // the grid.
@@ -55,16 +59,40 @@ class SpatialGrid {
     // The same, for the items on the layers whose bits are set in `layers` only.
     template <class Visit>
     void Query(const Aabb& box, std::uint32_t layers, Visit&& visit) const {
-        if (_filed.empty() || !Bounds().Overlaps(box)) {
+        const std::uint32_t wantedLayers = layers & _layersPresent;
+        if (wantedLayers == 0 || !Bounds().Overlaps(box)) {
             return;
         }
         auto wanted = [&](const Item& it) { return (layers >> it.layer) & 1u; };
+        if (wantedLayers != _layersPresent && CountOn(wantedLayers) <= kBruteForceItems) {
+            // A mover meeting only a few of the items here (a falling piece and the table
+            // among resting pieces on a layer it ignores) reads those few.
+            VisitFew(box, wantedLayers, visit);
+            return;
+        }
         if (_filed.size() <= kBruteForceItems) {
             for (std::uint32_t item : _filed) {
                 if (wanted(_items[item]) && _items[item].box.Overlaps(box)) {
                     visit(item);
                 }
             }
+            return;
+        }
+        // A big box over small cells (a knife's sweep) would probe more cells than there are
+        // items: reading every item then costs less.
+        Range ranges[kLevels];
+        bool walked[kLevels];
+        std::uint64_t probes = 0;
+        for (int level = 0; level < kLevels; ++level) {
+            // Most queries come from bodies in open air, clear of everything on a level, or
+            // look for layers that a level does not hold.
+            walked[level] = (_levelLayers[level] & layers) != 0 && LevelBounds(level).Overlaps(box);
+            if (walked[level]) {
+                ranges[level] = QueryRange(box, level);
+                probes += ranges[level].Cells();
+            }
+        }
+        if (probes > _filed.size() && ScanInWalkOrder(box, layers, visit)) {
             return;
         }
         if ((_levelLayers[kLevels] & layers) != 0) {
@@ -75,12 +103,10 @@ class SpatialGrid {
             }
         }
         for (int level = 0; level < kLevels; ++level) {
-            // Most queries come from bodies in open air, clear of everything on a level, or
-            // look for layers that a level does not hold.
-            if ((_levelLayers[level] & layers) == 0 || !LevelBounds(level).Overlaps(box)) {
+            if (!walked[level]) {
                 continue;
             }
-            Range range = QueryRange(box, level);
+            const Range& range = ranges[level];
             for (int x = range.min[0]; x <= range.max[0]; ++x) {
                 for (int y = range.min[1]; y <= range.max[1]; ++y) {
                     for (int z = range.min[2]; z <= range.max[2]; ++z) {
@@ -100,10 +126,68 @@ class SpatialGrid {
     }
 
   private:
+    // How many items are on the given layers.
+    std::size_t CountOn(std::uint32_t layers) const {
+        std::size_t count = 0;
+        for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1) {
+            count += _byLayer[std::countr_zero(rest)].size();
+        }
+        return count;
+    }
+    // Visits the items on `layers` (at most kBruteForceItems) that overlap `box`, in the order a
+    // scan of every item or a walk over the cells meets them, so which way a query goes never
+    // changes what its caller sees first.
+    template <class Visit>
+    void VisitFew(const Aabb& box, std::uint32_t layers, Visit& visit) const {
+        std::uint32_t found[kBruteForceItems];
+        std::size_t count = 0;
+        for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1) {
+            for (std::uint32_t item : _byLayer[std::countr_zero(rest)]) {
+                if (_items[item].box.Overlaps(box)) {
+                    found[count++] = item;
+                }
+            }
+        }
+        VisitInOrder(found, count, visit);
+    }
+    // Reads every item and visits those found as a walk would; false, having visited nothing,
+    // when more are found than it keeps.
+    template <class Visit>
+    bool ScanInWalkOrder(const Aabb& box, std::uint32_t layers, Visit& visit) const {
+        std::uint32_t found[kScanLimit];
+        std::size_t count = 0;
+        for (std::uint32_t item : _filed) {
+            const Item& it = _items[item];
+            if (((layers >> it.layer) & 1u) && it.box.Overlaps(box)) {
+                if (count == kScanLimit) {
+                    return false;
+                }
+                found[count++] = item;
+            }
+        }
+        VisitInOrder(found, count, visit);
+        return true;
+    }
+    template <class Visit>
+    void VisitInOrder(std::uint32_t* found, std::size_t count, Visit& visit) const {
+        for (std::size_t i = 1; i < count; ++i) {
+            for (std::size_t j = i; j > 0 && WalkedBefore(found[j], found[j - 1]); --j) {
+                std::swap(found[j], found[j - 1]);
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            visit(found[i]);
+        }
+    }
+    // The order a query meets items in: as filed while there are few; else that of a walk,
+    // the oversized list, then each level's cells by x, y and z, each cell's items as filed.
+    bool WalkedBefore(std::uint32_t a, std::uint32_t b) const;
+
     // Cells grow fourfold per level: 0.2 m cells reach 51 m on the last level.
     static constexpr int kLevels = 5;
     static constexpr float kLevelGrowth = 4;
     static constexpr std::size_t kBruteForceItems = 24;
+    static constexpr std::size_t kScanLimit = 64;
     // Cells known to be empty are skipped without a probe of the table.
     static constexpr int kOccupancyBits = 16;
     static constexpr int kOversized = -1;
@@ -111,6 +195,13 @@ class SpatialGrid {
     struct Range {
         int min[3];
         int max[3];
+        std::uint64_t Cells() const {
+            std::uint64_t cells = 1;
+            for (int axis = 0; axis < 3; ++axis) {
+                cells *= static_cast<std::uint64_t>(std::int64_t{max[axis]} - min[axis] + 1);
+            }
+            return cells;
+        }
     };
     struct Item {
         Aabb box;
@@ -119,7 +210,9 @@ class SpatialGrid {
         int bucket = -1;       // the cell's bucket
         int bucketIndex = -1;  // place in the bucket, or in _oversized
         int filedIndex = -1;   // place in _filed; -1 when not filed
+        int layerIndex = -1;   // place in _byLayer[layer]
         int layer = 0;
+        int cell[3] = {};  // the cell's numbers on its level
     };
     struct Slot {
         std::uint64_t key = 0;
@@ -148,12 +241,16 @@ class SpatialGrid {
     void Unfile(std::uint32_t item);
     // Counts the item's layer in, or out of, its level (kLevels for the oversized list).
     void CountLayer(const Item& item, int delta);
+    void JoinLayerList(std::uint32_t item);
+    void LeaveLayerList(std::uint32_t item);
 
     float _cellSize;
     float _inverseCellSizes[kLevels];
     std::vector<Item> _items;
     std::vector<std::uint32_t> _filed;  // every filed item
     std::vector<std::uint32_t> _oversized;
+    std::vector<std::uint32_t> _byLayer[32];  // filed items by layer, in no particular order
+    std::uint32_t _layersPresent = 0;         // layers with filed items
     int _levelCounts[kLevels] = {};
     // Items per layer on each level, the oversized list last, and the layers present.
     int _layerCounts[kLevels + 1][32] = {};

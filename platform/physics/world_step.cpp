@@ -29,7 +29,9 @@ void PhysicsWorld::SyncTransforms() {
     _poses.BeginPass();
     SyncResting();
     for (std::uint32_t s : _dynamic) {
-        SyncSlot(s);
+        if (SyncSlot(s)) {
+            MarkMoved(s);
+        }
     }
 }
 
@@ -56,7 +58,6 @@ bool PhysicsWorld::SyncSlot(std::uint32_t s) {
     } else {
         RebuildShape(s, pose);
     }
-    MarkMoved(s);
     return true;
 }
 
@@ -78,7 +79,11 @@ void PhysicsWorld::SyncResting() {
         if (!slot.collider || slot.dynamicIndex >= 0) {
             continue;
         }
-        if (SyncSlot(s) && IsDynamicBody(slot.body)) {
+        if (!SyncSlot(s)) {
+            continue;
+        }
+        MarkMoved(s);
+        if (IsDynamicBody(slot.body)) {
             WakeBody(slot.body);
         }
     }
@@ -86,6 +91,14 @@ void PhysicsWorld::SyncResting() {
 
 void PhysicsWorld::Integrate(float dt) {
     _sleepers.clear();
+    // The layers of every trigger: a moving body that meets none of them, and overlaps none,
+    // has no overlap to report or to end, so the trigger pass need not look at it.
+    _triggerLayers = _triggers.layers();
+    for (std::uint32_t s : _dynamic) {
+        if (_colliders[s].trigger) {
+            _triggerLayers |= 1u << _colliders[s].layer;
+        }
+    }
     // Bodies woken from here on wait for the next step.
     const std::size_t count = _awake.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -104,7 +117,10 @@ void PhysicsWorld::IntegrateBody(int b, float dt) {
     Transform& transform = *slot.transform;
     for (std::uint32_t s : slot.colliders) {
         SyncSlot(s);
-        MarkMoved(s);
+        const ColliderSlot& c = _colliders[s];
+        if (c.trigger || !c.partners.empty() || (LayersMet(c) & _triggerLayers) != 0) {
+            MarkMoved(s);
+        }
     }
     Vec3 v = body._velocity;
     if (body._useGravity) {
@@ -236,6 +252,10 @@ Vec3 PhysicsWorld::Resolve(const BodySlot& body, Vec3& velocity, float dt) {
 }
 
 void PhysicsWorld::EndStep() {
+    // Moving bodies the trigger pass skipped start their next path here too.
+    for (std::uint32_t s : _dynamic) {
+        _colliders[s].stepStartCenter = _colliders[s].shape.center;
+    }
     for (const Moved& m : _moved) {
         ColliderSlot& slot = _colliders[m.slot];
         if (slot.collider && slot.id == m.id) {

@@ -51,6 +51,31 @@ TEST_F(MovedParentTest, PiecesUnderAGrandparentMovedByATweenReachTheGate) {
     EXPECT_EQ(At({0, 0, 0}), Lines{});
 }
 
+// Pieces switched on one after another under one parent are built from the parent's pose
+// remembered from the first; any write between the parent and its root must show at once.
+TEST_F(MovedParentTest, PiecesSwitchedOnUnderOneParentSeeEveryMoveAboveIt) {
+    GameObject* cart = game.CreateObject("cart");
+    GameObject* tray = game.CreateObject("tray", cart->transform());
+    GameObject* other = game.CreateObject("other");
+    other->transform()->set_localPosition({0, 5, 0});
+    auto place = [&](const char* name) {
+        return BoxOf(Make(name, {0, 0, 0}, kPieceSize, Body::Kinematic, false, tray->transform()))
+            ->bounds()
+            .center();
+    };
+    EXPECT_EQ(place("a"), (Vec3{0, 0, 0}));
+    cart->transform()->set_localPosition({1, 0, 0});  // the grandparent
+    EXPECT_EQ(place("b"), (Vec3{1, 0, 0}));
+    tray->transform()->set_localScale({2, 2, 2});
+    tray->transform()->set_localPosition({0, 0, 1});
+    EXPECT_EQ(place("c"), (Vec3{1, 0, 1}));
+    tray->transform()->SetParent(other->transform(), false);  // a new line of ancestors
+    EXPECT_EQ(place("d"), (Vec3{0, 5, 1}));
+    // Scaled twice over by the tray: half-sizes of 0.1.
+    EXPECT_NEAR(BoxOf(tray->transform()->GetChild(3)->gameObject())->bounds().extents().y, 0.1f,
+                1e-6f);
+}
+
 TEST_F(MovedParentTest, APieceReparentedOrActivatedElsewhereIsSeenThereNextStep) {
     MakeGate({2, 0, 0});
     GameObject* away = game.CreateObject("away");

@@ -86,6 +86,60 @@ TEST(NarrowPhase, SweepsFindTheFirstContactOfAStraightMove) {
     EXPECT_NEAR(ball->normal.y, 1, 1e-5f);
 }
 
+// Unturned boxes take a shortcut through the tests; it must answer exactly as the general
+// separating-axis path does on the same boxes (which `aligned = false` forces), since the game's
+// runs must not change by a bit.
+TEST(NarrowPhase, UnturnedBoxesAnswerExactlyAsTheGeneralPath) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> at(-0.3f, 0.3f), size(0.0f, 0.2f), move(-0.5f, 0.5f);
+    auto box = [&] {
+        return Shape::Box({at(random), at(random), at(random)}, Quat::Identity(),
+                          {size(random), size(random), size(random)});
+    };
+    auto general = [](Shape s) {
+        s.aligned = false;
+        return s;
+    };
+    int overlapping = 0, swept = 0;
+    for (int i = 0; i < 4000; ++i) {
+        Shape a = box(), b = box();
+        // Some moves run along one axis only, as a falling piece's does.
+        Vec3 d =
+            i % 3 == 0 ? Vec3{0, move(random), 0} : Vec3{move(random), move(random), move(random)};
+        ASSERT_TRUE(a.aligned && b.aligned);
+        bool overlaps = engine::Overlaps(a, b);
+        ASSERT_EQ(overlaps, engine::Overlaps(general(a), general(b))) << i;
+        overlapping += overlaps;
+        auto p = engine::Penetrate(a, b), q = engine::Penetrate(general(a), general(b));
+        ASSERT_EQ(p.has_value(), q.has_value()) << i;
+        if (p) {
+            ASSERT_EQ(p->normal, q->normal) << i;
+            ASSERT_EQ(p->depth, q->depth) << i;
+        }
+        auto s = engine::Sweep(a, d, b), t = engine::Sweep(general(a), d, general(b));
+        ASSERT_EQ(s.has_value(), t.has_value()) << i;
+        if (s) {
+            ASSERT_EQ(s->enter, t->enter) << i;
+            ASSERT_EQ(s->exit, t->exit) << i;
+            ASSERT_EQ(s->normal, t->normal) << i;
+            ++swept;
+        }
+        // Against a turned box (the knife) only the unturned side's shadows take the shortcut.
+        Shape turned = Shape::Box(b.center, Quat::Euler(10, 20, 30), b.half);
+        auto u = engine::Sweep(a, d, turned), w = engine::Sweep(general(a), d, turned);
+        ASSERT_EQ(u.has_value(), w.has_value()) << i;
+        if (u) {
+            ASSERT_EQ(u->enter, w->enter) << i;
+            ASSERT_EQ(u->exit, w->exit) << i;
+            ASSERT_EQ(u->normal, w->normal) << i;
+        }
+    }
+    // Both answers came up often enough to mean something.
+    EXPECT_GT(overlapping, 200);
+    EXPECT_GT(swept, 1000);
+    EXPECT_FALSE(Cube({0, 0, 0}, 0.5f, Quat::Euler(0, 30, 0)).aligned);
+}
+
 TEST(NarrowPhase, RaysEnterBoxesAndSpheresFromOutsideOnly) {
     engine::Ray ray({-3, 0.2f, 0}, {1, 0, 0});
     auto box = engine::Raycast(Cube({0, 0, 0}, 0.5f, Quat::Euler(0, 90, 0)), ray, 10);
@@ -157,6 +211,103 @@ TEST(SpatialGrid, AnswersLikeABruteForceScanThroughInsertsMovesAndRemoves) {
             ASSERT_EQ(visits, static_cast<int>(found.size())) << "an item was visited twice";
         }
     }
+}
+
+// A query for a layer that holds only a few items reads those few instead of every item or the
+// cells; it must find what they hold and meet them in the same order, since movers stop on the
+// first surface they meet. Small grids are scanned in full, large ones walked by cell.
+TEST(SpatialGrid, FewWantedItemsComeInTheOrderOfAFullQuery) {
+    for (int crowd : {300, 6}) {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> place(-2, 2), size(0.01f, 0.3f);
+        engine::SpatialGrid grid(0.25f);
+        constexpr int kCrowd = 8, kFew = 2;
+        std::vector<Aabb> boxes;
+        std::vector<int> layers;
+        auto add = [&](Aabb box, int layer) {
+            grid.Insert(static_cast<std::uint32_t>(boxes.size()), box, layer);
+            boxes.push_back(box);
+            layers.push_back(layer);
+        };
+        for (int i = 0; i < crowd; ++i) {
+            Vec3 c{place(random), place(random), place(random)};
+            add(Aabb::FromCenterExtents(c, {size(random), size(random), size(random)}), kCrowd);
+        }
+        add(Aabb{{-60, -1, -60}, {60, 0, 60}}, kFew);  // too big for any level
+        add(Aabb{{-61, -2, -61}, {61, -1, 61}}, kFew);
+        add(Aabb::FromCenterExtents({0, 0.5f, 0}, {1.5f, 0.1f, 1}), kFew);  // a table
+        for (int i = 0; i < (crowd > 24 ? 8 : 3); ++i) {
+            // Pairs sharing a cell, and boxes on several levels.
+            Vec3 c{place(random), place(random), place(random)};
+            float e = i < 4 ? 0.02f : 0.4f * static_cast<float>(i);
+            add(Aabb::FromCenterExtents(c, {e, e, e}), kFew);
+            add(Aabb::FromCenterExtents(c + Vec3{0.01f, 0, 0}, {e, e, e}), kFew);
+        }
+        for (int round = 0; round < 300; ++round) {
+            auto i = static_cast<std::uint32_t>(random() % boxes.size());
+            if (round % 7 == 0) {
+                layers[i] = layers[i] == kFew ? kCrowd : kFew;  // the few change as they go
+                grid.SetLayer(i, layers[i]);
+            } else if (round % 11 == 0) {
+                grid.Remove(i);
+                grid.Insert(i, boxes[i], layers[i]);
+            } else {
+                boxes[i] = boxes[i].Translated({place(random) * 0.2f, 0, 0});
+                grid.Move(i, boxes[i]);
+            }
+            Vec3 c{place(random), place(random), place(random)};
+            Aabb query = Aabb::FromCenterExtents(c, {size(random) * 4, size(random) * 4, 0.5f});
+            std::vector<std::uint32_t> few, full, expected;
+            grid.Query(query, 1u << kFew, [&](std::uint32_t j) { few.push_back(j); });
+            grid.Query(query, [&](std::uint32_t j) {
+                if (layers[j] == kFew) {
+                    full.push_back(j);
+                }
+            });
+            for (std::uint32_t j = 0; j < boxes.size(); ++j) {
+                if (layers[j] == kFew && boxes[j].Overlaps(query)) {
+                    expected.push_back(j);
+                }
+            }
+            ASSERT_EQ(few, full) << crowd << " in the crowd, round " << round;
+            std::sort(few.begin(), few.end());
+            ASSERT_EQ(few, expected) << crowd << " in the crowd, round " << round;
+        }
+    }
+}
+// A box spanning more cells than the grid holds items is answered by reading every item; what it
+// meets must come in the order a walk over the cells gives, which the same query walks once
+// far-off items make reading them all the dearer way.
+TEST(SpatialGrid, ABigQueryReadingEveryItemMeetsThemAsAWalkWould) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-1, 1), size(0.01f, 0.1f);
+    engine::SpatialGrid grid(0.25f);
+    std::uint32_t next = 0;
+    auto add = [&](Aabb box, int layer) { grid.Insert(next++, box, layer); };
+    add(Aabb{{-60, -1, -60}, {60, 0, 60}}, 1);  // too big for any level
+    for (int i = 0; i < 40; ++i) {
+        Vec3 c{place(random), place(random), place(random)};
+        float e = i % 10 == 0 ? 0.4f : size(random);  // a few a level or two up
+        add(Aabb::FromCenterExtents(c, {e, e, e}), 1);
+        if (i % 8 == 0) {
+            add(Aabb::FromCenterExtents(c, {e, e, e}), 1);  // sharing a cell
+        }
+    }
+    const Aabb query{{-1.2f, -1.2f, -1.2f}, {1.2f, 1.2f, 1.2f}};
+    auto meet = [&] {
+        std::vector<std::uint32_t> met;
+        grid.Query(query, 1u << 1, [&](std::uint32_t j) { met.push_back(j); });
+        return met;
+    };
+    std::vector<std::uint32_t> read = meet();
+    EXPECT_GT(read.size(), 40u);
+    for (int i = 0; i < 5000; ++i) {
+        add(Aabb::FromCenterExtents(
+                {100.0f + static_cast<float>(i % 50), 0, static_cast<float>(i / 50)},
+                {0.05f, 0.05f, 0.05f}),
+            2);
+    }
+    EXPECT_EQ(meet(), read);
 }
 
 }  // namespace

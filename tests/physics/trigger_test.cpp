@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "physics/physics_fixture.h"
 #include "platform/tween/transform_tweens.h"
@@ -228,6 +229,29 @@ TEST_F(TriggerTest, IgnoredLayerPairsDoNotTrigger) {
     MoveTo(knife, {0, 0, 0});
     Steps(1);
     EXPECT_EQ(Take(), Lines{"ear:knife<uncut"});
+}
+
+// A falling body whose layer meets no trigger is passed over by the trigger search; once its
+// layer meets one, it counts from where the last step left it, not from where it was last seen.
+TEST_F(TriggerTest, ABodyFallingPastIgnoredTriggersCountsFromWhereItIsOnceItsLayerMeetsThem) {
+    world().IgnoreLayerCollision(1, 2);
+    for (auto [name, y] : {std::pair{"high", 1.0f}, std::pair{"low", 0.0f}}) {
+        GameObject* trigger = Make(name, {0, y, 0}, {1, 0.02f, 1}, Body::None, true);
+        trigger->set_layer(2);
+        Listen(trigger);
+    }
+    GameObject* piece = Make("piece", {0, 2, 0}, kPieceSize, Body::Dynamic);
+    piece->set_layer(1);
+    BodyOf(piece)->set_collisionDetectionMode(CollisionDetectionMode::Continuous);
+    BodyOf(piece)->set_velocity({0, -5, 0});
+    while (BodyOf(piece)->position().y > 0.5f) {
+        Steps(1);
+    }
+    EXPECT_EQ(Take(), Lines{});
+    piece->set_layer(3);
+    Steps(10);
+    EXPECT_LT(BodyOf(piece)->position().y, -0.1f);
+    EXPECT_EQ(Take(), Lines{"ear:low<piece"});
 }
 
 TEST_F(TriggerTest, HandlersMayDestroyOrDisableWhatIsStillToBeTold) {
