@@ -73,7 +73,11 @@ void VN_Coinsystem_CoinCollectUi::OnDisable() {
     VN_EventSystem_EventListener::OnDisable();
     std::int32_t owed = _cumulativeMoney;
     auto& tweens = engine().Subsystem<engine::TweenManager>();
-    for (const Flight& flight : _flying) {
+    for (std::size_t i = _flyingHead; i < _flying.size(); ++i) {
+        const Flight& flight = _flying[i];
+        if (flight.landed) {
+            continue;
+        }
         owed = Money::Add(owed, flight.coins);
         if (engine::GameObject* icon = flight.icon.get()) {
             tweens.KillByTarget(icon->transform());
@@ -82,7 +86,9 @@ void VN_Coinsystem_CoinCollectUi::OnDisable() {
             }
         }
     }
+    _firstFlying += static_cast<std::uint32_t>(_flying.size());
     _flying.clear();
+    _flyingHead = 0;
     activeTweensCount = 0;
     _cumulativeMoney = 0;
     _setMoneyByTime = false;
@@ -121,7 +127,8 @@ bool VN_Coinsystem_CoinCollectUi::Fly(engine::Vec3 worldPos, std::int32_t coins)
         return false;
     }
     ++activeTweensCount;
-    _flying.push_back({icon, coins, icon});
+    const auto number = _firstFlying + static_cast<std::uint32_t>(_flying.size());
+    _flying.push_back({icon, coins, false});
     // Under a screen canvas world units are screen pixels; screenPosition fits the canvas to
     // the screen first.
     engine::Vec3 screen = camera->WorldToScreenPoint(worldPos);
@@ -146,9 +153,9 @@ bool VN_Coinsystem_CoinCollectUi::Fly(engine::Vec3 worldPos, std::int32_t coins)
             1.0f, flightSeconds, moved)
         .SetEase(engine::Ease::Linear)
         .SetDelay(NextStagger())
-        .OnComplete([self, icon, coins] {
+        .OnComplete([self, icon, coins, number] {
             if (VN_Coinsystem_CoinCollectUi* ui = self.get()) {
-                ui->Land(*icon, coins);
+                ui->Land(*icon, coins, number);
             }
         });
     return true;
@@ -179,16 +186,34 @@ float VN_Coinsystem_CoinCollectUi::FlightNoise(std::uint32_t salt) const {
     return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
 }
 
-void VN_Coinsystem_CoinCollectUi::Land(engine::GameObject& icon, std::int32_t coins) {
+void VN_Coinsystem_CoinCollectUi::Land(engine::GameObject& icon, std::int32_t coins,
+                                       std::uint32_t flight) {
     --activeTweensCount;
-    auto flight = std::find_if(_flying.begin(), _flying.end(), [&icon](const Flight& f) {
-        return f.address == &icon && f.icon.get() == &icon;
-    });
-    if (flight != _flying.end()) {
-        _flying.erase(flight);
+    // A flight from before the flying list was last cleared (unsigned: it wraps past the end).
+    const std::uint32_t at = flight - _firstFlying;
+    if (at < _flying.size() && !_flying[at].landed) {
+        _flying[at] = {{}, 0, true};
+        ForgetLandedFlights();
     }
     Accumulate(coins);
     ReturnIcon(icon);
+}
+
+void VN_Coinsystem_CoinCollectUi::ForgetLandedFlights() {
+    while (_flyingHead < _flying.size() && _flying[_flyingHead].landed) {
+        ++_flyingHead;
+    }
+    if (_flyingHead == _flying.size()) {
+        _firstFlying += static_cast<std::uint32_t>(_flying.size());
+        _flying.clear();
+        _flyingHead = 0;
+    } else if (_flyingHead >= 64 && _flyingHead * 2 >= _flying.size()) {
+        // Now and then the dropped front goes for good, so the list stays as long as the
+        // flights in the air.
+        _flying.erase(_flying.begin(), _flying.begin() + static_cast<std::ptrdiff_t>(_flyingHead));
+        _firstFlying += static_cast<std::uint32_t>(_flyingHead);
+        _flyingHead = 0;
+    }
 }
 
 void VN_Coinsystem_CoinCollectUi::GrowPool(int count) {

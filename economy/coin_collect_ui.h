@@ -70,7 +70,7 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
     bool MayFly();
     // False when no icon can fly: no camera or no counter.
     bool Fly(engine::Vec3 worldPos, std::int32_t coins);
-    void Land(engine::GameObject& icon, std::int32_t coins);
+    void Land(engine::GameObject& icon, std::int32_t coins, std::uint32_t flight);
     // How long this collect waits before it leaves: the first of a frame at once, the ones
     // after it one after another.
     float NextStagger();
@@ -83,15 +83,19 @@ class VN_Coinsystem_CoinCollectUi : public VN_EventSystem_EventListener {
 
     // Last in, first out.
     std::vector<engine::Ref<engine::GameObject>> _coinStack;
-    // The icons in the air, with the coins each carries.
+    // The icons in the air, with the coins each carries, in the order they left. A flight is
+    // named by its number, so its landing finds it at once: _flying[number - _firstFlying].
+    // Landed ones are only marked; the front is dropped as it lands (flights land nearly in the
+    // order they left).
     struct Flight {
         engine::Ref<engine::GameObject> icon;
         std::int32_t coins = 0;
-        // The icon's address, compared before the reference is read: a landing finds its
-        // flight among a hundred without reading each one's reference.
-        const engine::GameObject* address = nullptr;
+        bool landed = false;
     };
+    void ForgetLandedFlights();
     std::vector<Flight> _flying;
+    std::size_t _flyingHead = 0;     // the first flight not dropped yet
+    std::uint32_t _firstFlying = 0;  // the number of _flying[0]
     int _efficientTweenCounter = 0;
     std::uint32_t _flightNumber = 0;
     float _growLeft = 0;

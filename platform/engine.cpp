@@ -76,6 +76,7 @@ GameObject* Engine::CreateObjectWithTransform(std::string name, Transform* paren
         object->_parent = parentObject;
         object->_scene = parentObject->scene();
         object->_destroyRequested = parentObject->_destroyRequested;
+        object->RefreshActiveInHierarchy();
         parentObject->_children.push_back(std::move(owned));
     } else {
         Scene& scene = _scenes->CreationTarget();

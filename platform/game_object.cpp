@@ -34,13 +34,15 @@ void GameObject::set_layer(int layer) {
     }
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->_parent) {
-        if (!o->_activeSelf) {
-            return false;
-        }
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (now == _activeInHierarchy) {
+        return;
     }
-    return true;
+    _activeInHierarchy = now;
+    for (auto& child : _children) {
+        child->RefreshActiveInHierarchy();
+    }
 }
 
 void GameObject::SetActive(bool active) {
@@ -49,6 +51,7 @@ void GameObject::SetActive(bool active) {
     }
     bool wasActive = activeInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     if (active) {
         Lifecycle::Activate(*this);
     } else if (wasActive) {

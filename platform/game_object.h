@@ -28,7 +28,9 @@ class GameObject final : public Object {
     void set_layer(int layer);
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, so asking costs nothing however deep the
+    // object sits (the engine asks for every component it updates, every frame).
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     // Runs OnEnable / OnDisable (and a first Awake) through the hierarchy as needed.
     void SetActive(bool active);
 
@@ -130,6 +132,9 @@ class GameObject final : public Object {
     }
     void Attach(std::unique_ptr<Component> component);
     void SetSceneRecursive(Scene* scene);
+    // Recomputes activeInHierarchy from the own flag and the parent's, and passes a change on
+    // to the children. Call after either has changed, before any callback can look.
+    void RefreshActiveInHierarchy();
 
     Engine* _engine;
     Scene* _scene = nullptr;
@@ -138,6 +143,7 @@ class GameObject final : public Object {
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroyRequested = false;
     Transform* _transform;
     std::vector<std::unique_ptr<Component>> _components;

@@ -35,17 +35,26 @@ Transform* Transform::parent() const {
     return owner ? owner->transform() : nullptr;
 }
 
+// Most transforms in a hierarchy (UI ones nearly all) are neither rotated nor scaled: those
+// levels cost an addition, and rotating by the identity or scaling by one changes nothing.
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 inParent = _localPosition + _localRotation * Scale(_localScale, local);
-    Transform* p = parent();
-    return p ? p->TransformPoint(inParent) : inParent;
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (t->_localScale != Vec3::One()) {
+            local = Scale(t->_localScale, local);
+        }
+        if (t->_localRotation != Quat::Identity()) {
+            local = t->_localRotation * local;
+        }
+        local = t->_localPosition + local;
+    }
+    return local;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Transform* p = parent();
     Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-    Vec3 scaled = _localRotation.Inverse() * (inParent - _localPosition);
-    // Most transforms are unscaled, and dividing by one changes nothing.
+    Vec3 offset = inParent - _localPosition;
+    Vec3 scaled = _localRotation == Quat::Identity() ? offset : _localRotation.Inverse() * offset;
     return _localScale == Vec3::One() ? scaled : SafeDivide(scaled, _localScale);
 }
 
@@ -96,6 +105,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const auto watched = static_cast<int>(_watchedBelow);
     TransformWatch::AddWatchedBelow(parent(), -watched);
     self._parent = target;
+    self.RefreshActiveInHierarchy();
     TransformWatch::AddWatchedBelow(newParent, watched);
     Changed();
     if (target) {

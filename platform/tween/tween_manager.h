@@ -127,6 +127,9 @@ class TweenManager {
 
     // tween_update.cpp
     void UpdateSlot(std::uint32_t i, UpdateMode mode, float deltaTime, float unscaledDeltaTime);
+    // Counts a frame of a tween's delay when the delay outlasts it; false when the tween needs
+    // the full update.
+    static bool WaitingOutDelay(Slot& s, UpdateMode mode, float deltaTime, float unscaledDeltaTime);
 
     // tween_timeline.cpp
     void Advance(std::uint32_t i, float dt);

@@ -106,8 +106,8 @@ struct alignas(64) Slot {
 
     bool TargetDead() const { return targetAlive && !targetAlive->alive; }
     bool SteadyNow() const {
-        return state == SlotState::Live && kind == SlotKind::Tweener && !nested && track.get() &&
-               !customEase && startFired && !playPending && !complete && delayElapsed >= delay;
+        return state == SlotState::Live && kind == SlotKind::Tweener && !nested && !customEase &&
+               startFired && !playPending && !complete && delayElapsed >= delay;
     }
     // The loop whose playing is shown: the last one once complete.
     int shownLoop() const { return complete ? completedLoops - 1 : completedLoops; }

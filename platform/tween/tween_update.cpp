@@ -27,20 +27,42 @@ void TweenManager::Update(UpdateMode mode, float deltaTime, float unscaledDeltaT
             const float position = s.position + step;
             if (position < s.duration) {
                 s.position = position;
-                float t = position * s.invDuration;
-                if (s.loopType == LoopType::Yoyo && (s.completedLoops & 1)) {
-                    t = 1 - t;
+                // Delayed calls have no track: they only wait, and fire when they end.
+                if (tween_detail::TweenTrack* track = s.track.get()) {
+                    float t = position * s.invDuration;
+                    if (s.loopType == LoopType::Yoyo && (s.completedLoops & 1)) {
+                        t = 1 - t;
+                    }
+                    track->Apply(s.easeFunction(t));
                 }
-                s.track.get()->Apply(s.easeFunction(t));
                 if (s.hasOnUpdate) {
                     Fire(i, tween_detail::kOnUpdate, MarkOf(s));
                 }
                 continue;
             }
+        } else if (WaitingOutDelay(s, mode, deltaTime, unscaledDeltaTime)) {
+            continue;
         }
         UpdateSlot(i, mode, deltaTime, unscaledDeltaTime);
     }
     _updating = false;
+}
+
+bool TweenManager::WaitingOutDelay(Slot& s, UpdateMode mode, float deltaTime,
+                                   float unscaledDeltaTime) {
+    // The same steps as the start of Advance: a tween that stays inside its delay this frame
+    // only counts the time (staggered coin flights wait a few frames each).
+    if (s.delayElapsed >= s.delay || s.state != SlotState::Live || s.nested ||
+        s.updateMode != mode || !s.playing || s.TargetDead()) {
+        return false;
+    }
+    const float elapsed =
+        s.delayElapsed + (s.realTime ? unscaledDeltaTime : deltaTime) * s.timeScale;
+    if (elapsed >= s.delay) {
+        return false;
+    }
+    s.delayElapsed = elapsed;
+    return true;
 }
 
 void TweenManager::UpdateSlot(std::uint32_t i, UpdateMode mode, float deltaTime,

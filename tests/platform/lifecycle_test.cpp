@@ -230,3 +230,68 @@ TEST_F(LifecycleTest, QuittingReachesComponentsAndListenersOnce) {
 }
 
 }  // namespace
+
+// activeInHierarchy is kept, not walked: after every switch and every move it must still agree
+// with the chain of own flags, for the moved object and for everything below it.
+TEST(ActiveInHierarchyTest, AgreesWithTheChainOfOwnFlagsAfterSwitchesAndMoves) {
+    Engine game;
+    GameObject* root = game.CreateObject("root");
+    GameObject* other = game.CreateObject("other");
+    GameObject* middle = game.CreateObject("middle", root->transform());
+    GameObject* leaf = game.CreateObject("leaf", middle->transform());
+    GameObject* offLeaf = game.CreateObject("offLeaf", middle->transform());
+    offLeaf->SetActive(false);
+    std::vector<GameObject*> all{root, other, middle, leaf, offLeaf};
+    auto chain = [](const GameObject* o) {
+        for (; o; o = o->parent()) {
+            if (!o->activeSelf()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const std::vector<Step> steps{
+        {"root off", [&] { root->SetActive(false); }},
+        {"leaf off under an inactive root", [&] { leaf->SetActive(false); }},
+        {"leaf on under an inactive root", [&] { leaf->SetActive(true); }},
+        {"middle moves under the active other",
+         [&] { middle->transform()->SetParent(other->transform()); }},
+        {"other off", [&] { other->SetActive(false); }},
+        {"a child made under an inactive parent",
+         [&] { all.push_back(game.CreateObject("late", leaf->transform())); }},
+        {"middle back under the inactive root",
+         [&] { middle->transform()->SetParent(root->transform()); }},
+        {"root on", [&] { root->SetActive(true); }},
+        {"middle becomes a root", [&] { middle->transform()->SetParent(nullptr); }},
+        {"offLeaf on", [&] { offLeaf->SetActive(true); }},
+        {"leaf moves under offLeaf, which goes off",
+         [&] {
+             leaf->transform()->SetParent(offLeaf->transform());
+             offLeaf->SetActive(false);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        for (const GameObject* o : all) {
+            EXPECT_EQ(o->activeInHierarchy(), chain(o)) << step.what << ": " << o->name();
+        }
+    }
+}
+
+// A component switched on from inside another's OnEnable sees the hierarchy as it is then.
+TEST_F(LifecycleTest, SwitchingAnAncestorOffInsideOnEnableStopsTheWalkBelowIt) {
+    Recorder* parent = Make("parent");
+    Recorder* first = Make("first", parent->transform());
+    Make("second", parent->transform());
+    parent->gameObject()->SetActive(false);
+    Take();
+    first->onEnable = [&] { parent->gameObject()->SetActive(false); };
+    parent->gameObject()->SetActive(true);
+    EXPECT_EQ(Take(),
+              (Lines{"parent.OnEnable", "first.OnEnable", "parent.OnDisable", "first.OnDisable"}));
+    EXPECT_FALSE(first->isActiveAndEnabled());
+}
