@@ -249,12 +249,17 @@ void Engine::CompactUpdateList() {
     _updateListHasHoles = false;
 }
 
+// Component::isActiveAndEnabled, inlined: the update list asks it of hundreds every frame.
+inline bool Engine::Runs(const Component& c) {
+    return c._enabledCalled && !c._destroyRequested && c._gameObject->activeInHierarchy();
+}
+
 void Engine::RunStarts() {
     // Components woken during this pass start next frame, before their first Update.
     const std::size_t count = _updateList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _updateList[i];
-        if (c && !c->_started && c->isActiveAndEnabled()) {
+        if (c && !c->_started && Runs(*c)) {
             c->_started = true;
             c->Start();
             // Nothing more to run every frame: leave the list (Start may have destroyed it).
@@ -269,7 +274,7 @@ void Engine::RunUpdates(bool late) {
     const std::size_t count = _updateList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _updateList[i];
-        if (c && c->_started && c->isActiveAndEnabled()) {
+        if (c && c->_started && Runs(*c)) {
             if (late) {
                 c->LateUpdate();
             } else {

@@ -172,6 +172,7 @@ class Engine {
     void RunHooks(FrameStage stage);
     void RunStarts();
     void RunUpdates(bool late);
+    static bool Runs(const Component& component);
     void RunFixedSteps();
     void AdvanceDelayedDestroys();
     void FlushDestroys();
