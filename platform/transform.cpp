@@ -35,14 +35,14 @@ Transform* Transform::parent() const {
     return owner ? owner->transform() : nullptr;
 }
 
-// Most transforms in a hierarchy (UI ones nearly all) are neither rotated nor scaled: those
-// levels cost an addition, and rotating by the identity or scaling by one changes nothing.
+// Levels that are neither rotated nor scaled cost an addition: rotating by the identity or
+// scaling by one changes nothing.
 Vec3 Transform::TransformPoint(Vec3 local) const {
     for (const Transform* t = this; t; t = t->parent()) {
-        if (t->_localScale != Vec3::One()) {
+        if (!t->_unscaled) {
             local = Scale(t->_localScale, local);
         }
-        if (t->_localRotation != Quat::Identity()) {
+        if (!t->_unrotated) {
             local = t->_localRotation * local;
         }
         local = t->_localPosition + local;
@@ -54,8 +54,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Transform* p = parent();
     Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
     Vec3 offset = inParent - _localPosition;
-    Vec3 scaled = _localRotation == Quat::Identity() ? offset : _localRotation.Inverse() * offset;
-    return _localScale == Vec3::One() ? scaled : SafeDivide(scaled, _localScale);
+    Vec3 scaled = _unrotated ? offset : _localRotation.Inverse() * offset;
+    return _unscaled ? scaled : SafeDivide(scaled, _localScale);
 }
 
 Vec3 Transform::position() const {
@@ -76,8 +76,7 @@ Quat Transform::rotation() const {
 
 void Transform::set_rotation(Quat world) {
     Transform* p = parent();
-    _localRotation = (p ? p->rotation().Inverse() * world : world).Normalized();
-    Changed();
+    SetLocalRotation((p ? p->rotation().Inverse() * world : world).Normalized());
 }
 
 Vec3 Transform::lossyScale() const {
@@ -120,6 +119,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         set_position(worldPosition);
         set_rotation(worldRotation);
         _localScale = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
+        _unscaled = _localScale == Vec3::One();
     }
     bool isActive = self.activeInHierarchy();
     if (wasActive && !isActive) {

@@ -22,20 +22,15 @@ class Transform : public Component {
         Changed();
     }
     Quat localRotation() const { return _localRotation; }
-    void set_localRotation(Quat value) {
-        _localRotation = value.Normalized();
-        Changed();
-    }
+    void set_localRotation(Quat value) { SetLocalRotation(value.Normalized()); }
     Vec3 localScale() const { return _localScale; }
     void set_localScale(Vec3 value) {
         _localScale = value;
+        _unscaled = value == Vec3::One();
         Changed();
     }
     Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void set_localEulerAngles(Vec3 degrees) {
-        _localRotation = Quat::Euler(degrees);
-        Changed();
-    }
+    void set_localEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
     // Changes with every write of the local placement and every change of parent, so systems
     // that mirror world placement (physics) skip transforms that stayed put without reading
     // them. A parent's move does not change its children's versions.
@@ -85,10 +80,19 @@ class Transform : public Component {
     }
     void TellWatch();
     TransformWatch& Watch() const;
+    void SetLocalRotation(Quat rotation) {
+        _localRotation = rotation;
+        _unrotated = rotation == Quat::Identity();
+        Changed();
+    }
 
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale = Vec3::One();
+    // Whether the rotation is the identity and the scale one: most levels of a hierarchy (UI
+    // ones nearly all) are neither rotated nor scaled, and world-space conversions skip them.
+    bool _unrotated = true;
+    bool _unscaled = true;
     std::uint32_t _version = 0;
     // How many watches (TransformWatch) are on this transform and below it: a write of one
     // with none costs nothing more.

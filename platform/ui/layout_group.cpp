@@ -20,7 +20,8 @@ float Offset(LayoutAlign align, float free) {
 }
 
 // Only writes what changed, so a line that stands still does not wake transform watchers.
-void Put(RectTransform& child, Vec2 position) {
+// `area` is the group's rect, the children's parent rect.
+void Put(RectTransform& child, Vec2 position, const Rect& area) {
     if (child.anchorMin() != Vec2{0.5f, 0.5f} || child.anchorMax() != Vec2{0.5f, 0.5f}) {
         Vec2 size = child.rect().size();
         child.set_anchorMin({0.5f, 0.5f});
@@ -30,8 +31,8 @@ void Put(RectTransform& child, Vec2 position) {
     if (child.pivot() != Vec2{0.5f, 0.5f}) {
         child.set_pivot({0.5f, 0.5f});
     }
-    if (child.anchoredPosition() != position) {
-        child.set_anchoredPosition(position);
+    if (child.AnchoredPositionIn(area) != position) {
+        child.SetAnchoredPositionIn(area, position);
     }
 }
 
@@ -52,11 +53,16 @@ RectTransform* LayoutGroup::Rect() const {
 }
 
 float LayoutGroup::ContentLength() const {
+    RectTransform* self = Rect();
+    return ContentLength(self ? self->rect() : engine::Rect{});
+}
+
+float LayoutGroup::ContentLength(const engine::Rect& area) const {
     float length = 0;
     int count = 0;
     bool row = axis == LayoutAxis::Horizontal;
     ForActiveChildren(*transform(), [&](RectTransform& child) {
-        Vec2 size = child.rect().size();
+        Vec2 size = child.RectIn(area).size();
         length += row ? size.x : size.y;
         ++count;
     });
@@ -74,15 +80,16 @@ void LayoutGroup::Arrange() {
     float x0 = area.x + padding.left, x1 = area.x + area.width - padding.right;
     float y0 = area.y + padding.bottom, y1 = area.y + area.height - padding.top;
     float along = row ? x1 - x0 : y1 - y0;
-    float cursor = Offset(alongAxis, along - ContentLength());
+    // The children's parent rect is `area`: measured once here, not again for each child.
+    float cursor = Offset(alongAxis, along - ContentLength(area));
     ForActiveChildren(*transform(), [&](RectTransform& child) {
-        Vec2 size = child.rect().size();
+        Vec2 size = child.RectIn(area).size();
         float length = row ? size.x : size.y, thickness = row ? size.y : size.x;
         float across = Offset(acrossAxis, (row ? y1 - y0 : x1 - x0) - thickness) + thickness / 2;
         float middle = cursor + length / 2;
         Vec2 position = row ? Vec2{x0 + middle, y0 + across} : Vec2{x0 + across, y1 - middle};
         // Children are anchored at the rect's middle, which is off the pivot when the pivot is.
-        Put(child, position - area.center());
+        Put(child, position - area.center(), area);
         cursor += length + spacing;
     });
 }

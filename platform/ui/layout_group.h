@@ -8,6 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/ui/rect.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ class LayoutGroup : public Component {
 
   private:
     RectTransform* Rect() const;
+    float ContentLength(const engine::Rect& area) const;
 };
 
 }  // namespace engine

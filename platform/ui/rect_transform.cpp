@@ -94,12 +94,20 @@ void RectTransform::set_sizeDelta(Vec2 value) {
 }
 
 Vec2 RectTransform::anchoredPosition() const {
-    Vec3 local = localPosition();
-    return Vec2{local.x, local.y} - AnchorReference(ParentRect());
+    return AnchoredPositionIn(ParentRect());
 }
 
 void RectTransform::set_anchoredPosition(Vec2 value) {
-    Vec2 place = AnchorReference(ParentRect()) + value;
+    SetAnchoredPositionIn(ParentRect(), value);
+}
+
+Vec2 RectTransform::AnchoredPositionIn(const Rect& parentRect) const {
+    Vec3 local = localPosition();
+    return Vec2{local.x, local.y} - AnchorReference(parentRect);
+}
+
+void RectTransform::SetAnchoredPositionIn(const Rect& parentRect, Vec2 value) {
+    Vec2 place = AnchorReference(parentRect) + value;
     set_localPosition({place.x, place.y, localPosition().z});
 }
 
@@ -107,8 +115,11 @@ Rect RectTransform::rect() const {
     if (_canvas && !parent()) {
         _canvas->FitToScreen();  // a screen canvas's rect is the screen's
     }
-    Rect parent = ParentRect();
-    Vec2 size = Mul(parent.size(), _anchorMax - _anchorMin) + _sizeDelta;
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    Vec2 size = Mul(parentRect.size(), _anchorMax - _anchorMin) + _sizeDelta;
     return Rect{-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 

@@ -35,6 +35,11 @@ class RectTransform : public Transform {
 
     // The area in this object's own space (the pivot at the origin).
     Rect rect() const;
+    // rect(), anchoredPosition() and set_anchoredPosition() given the parent's rect, for callers
+    // that measured it already (a layout placing every child of one rect).
+    Rect RectIn(const Rect& parentRect) const;
+    Vec2 AnchoredPositionIn(const Rect& parentRect) const;
+    void SetAnchoredPositionIn(const Rect& parentRect, Vec2 value);
     // Sets sizeDelta so that the rect has `size`, whatever the anchors.
     void SetSize(Vec2 size);
     // Bottom-left, top-left, top-right, bottom-right, in world space.
