@@ -72,6 +72,17 @@ async function waitFor(page, what, predicate, timeoutMs) {
   throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
 }
 
+// The state and the frames the game measured, read in one go (no frame runs in between), with the
+// test's wall clock just before the read was sent and just after it came back.
+async function clockReading(page) {
+  const sent = Date.now();
+  const read = await page.evaluate(() => ({
+    state: window.morvane.state(),
+    measured: window.morvane.measuredFrames(),
+  }));
+  return { ...read, sent, back: Date.now() };
+}
+
 const firstFrame = (page) => waitFor(page, 'the first frame', (s) => s.firstFrameMs > 0, 30000);
 // Every write so far has reached IndexedDB.
 const savesSynced = (page, after) =>
@@ -170,17 +181,52 @@ async function main() {
     return `${s.screen.width}×${s.screen.height} pixels`;
   });
 
-  await check('the game clock runs at the speed of the wall clock', async () => {
-    // Steps follow the measured time between frames, whatever the frame rate.
-    const before = await state(page);
-    const wallBefore = Date.now();
+  await check('the game clock steps the wall clock\'s time between frames', async () => {
+    // However few frames a slow machine draws, each steps the time measured since the one
+    // before; only a frame longer than the longest step loses time, as a hidden tab would.
+    const before = await clockReading(page);
     await page.waitForTimeout(2000);
-    const after = await state(page);
-    const game = after.seconds - before.seconds;
-    const wall = (Date.now() - wallBefore) / 1000;
-    const rate = (after.frame - before.frame) / wall;
-    expect(Math.abs(game / wall - 1) < 0.3, `${game.toFixed(2)} s of game in ${wall.toFixed(2)} s`);
-    return `${game.toFixed(2)} s of game time in ${wall.toFixed(2)} s at ${rate.toFixed(0)} frames/s`;
+    let after = await clockReading(page);
+    for (const until = Date.now() + 60000; after.state.frame < before.state.frame + 10;) {
+      expect(Date.now() < until, `only ${after.state.frame - before.state.frame} frames in a minute`);
+      await page.waitForTimeout(200);
+      after = await clockReading(page);
+    }
+    const { longestStepMs, frames } = after.measured;
+    expect(longestStepMs > 0, `the page gives no longest step: ${longestStepMs}`);
+    const first = before.state.frame, last = after.state.frame;
+    const ms = new Map(frames.map((f) => [f.frame, f.ms]));
+    for (let f = first; f <= last; ++f) {
+      expect(ms.has(f), `frame ${f} of ${first}..${last} has no measured time`);
+    }
+    // The frames read the page's clock: the state was read between the frames around it.
+    for (const [read, frame] of [[before, first], [after, last]]) {
+      expect(ms.get(frame) <= read.state.now && !(ms.get(frame + 1) < read.state.now),
+        `read at ${read.state.now.toFixed(1)} ms, frame ${frame} measured at ${ms.get(frame)} ms ` +
+        `and the next at ${ms.get(frame + 1)} ms`);
+    }
+    // ... and the page's clock is the wall clock: the two reads lie within the test's own.
+    // (The slack is the two clocks' resolution and the wall clock's slewing.)
+    const pageMs = after.state.now - before.state.now;
+    const slack = 2 + pageMs / 1000;
+    expect(pageMs >= after.sent - before.back - slack && pageMs <= after.back - before.sent + slack,
+      `${pageMs.toFixed(0)} ms between the page's reads, ${after.sent - before.back}..` +
+      `${after.back - before.sent} ms on the wall clock`);
+    let stepped = 0, clamped = 0;
+    for (let f = first + 1; f <= last; ++f) {
+      const between = ms.get(f) - ms.get(f - 1);
+      stepped += Math.min(Math.max(between, 0), longestStepMs) / 1000;
+      clamped += between > longestStepMs ? 1 : 0;
+    }
+    const game = after.state.seconds - before.state.seconds;
+    const measured = (ms.get(last) - ms.get(first)) / 1000;
+    expect(Math.abs(game - stepped) < 0.005,
+      `${game.toFixed(3)} s of game time over ${last - first} frames, which measured ` +
+      `${measured.toFixed(3)} s between them: ${stepped.toFixed(3)} s once each is cut to ` +
+      `${longestStepMs} ms (${clamped} were longer)`);
+    return `${game.toFixed(3)} s of game time over ${last - first} frames measuring ` +
+      `${measured.toFixed(3)} s (${clamped} longer than ${longestStepMs} ms, cut to it) at ` +
+      `${((last - first) / measured).toFixed(1)} frames/s`;
   });
 
   await check('taps on the table raise the money', async () => {

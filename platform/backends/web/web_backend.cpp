@@ -17,6 +17,10 @@ namespace {
 EM_JS(void, morvane_first_frame_drawn, (), { Module.morvaneBackend.firstFrameDrawn(); });
 EM_JS(void, morvane_reload_page, (), { Module.morvaneBackend.reload(); });
 EM_JS(void, morvane_context_rebuilt, (), { Module.morvaneBackend.contextRebuilt(); });
+EM_JS(void, morvane_frame_clock, (double longest_step_ms),
+      { Module.morvaneBackend.frameClock(longest_step_ms); });
+EM_JS(void, morvane_frame_measured, (int frame, double now_ms),
+      { Module.morvaneBackend.frameMeasured(frame, now_ms); });
 
 // CSS reference pixels per inch on phones' browsers (and the baseline density of their systems).
 constexpr float kCssDpi = 160;
@@ -60,6 +64,7 @@ void WebBackend::Attach(Engine& engine) {
 
 void WebBackend::Run(Engine& engine) {
     _engine = &engine;
+    morvane_frame_clock(_options.maximumStepSeconds * 1000.0);
     // 0 frames per second: on the browser's animation frames, whatever the screen's rate.
     emscripten_set_main_loop_arg(Frame, this, 0, EM_TRUE);
     __builtin_unreachable();
@@ -103,6 +108,9 @@ void WebBackend::StepFrame() {
     FollowScreenSize();
     _engine->Step(
         static_cast<float>(std::clamp(seconds, 0.0, double(_options.maximumStepSeconds))));
+    // The page keeps when each frame was measured, so the game's clock can be checked against
+    // the time between frames.
+    morvane_frame_measured(_engine->clock().frameCount, now);
     if (_engine->isQuitRequested()) {
         _engine->NotifyQuitting();
         emscripten_cancel_main_loop();

@@ -1,5 +1,6 @@
 // The page side of the web backend, run before the module starts (linked with --pre-js):
-// the IndexedDB-backed save folder, its batched syncs, the audio unlock and the first-frame time.
+// the IndexedDB-backed save folder, its batched syncs, the audio unlock, the first-frame time and
+// the times the last frames were measured at.
 // Everything the page may read is under Module.morvaneBackend; the C++ side calls the functions.
 
 Module.morvaneBackend = (function () {
@@ -126,6 +127,25 @@ Module.morvaneBackend = (function () {
   // resources were made again after a lost context.
   var frames = { firstFrameMs: 0, contextsRebuilt: 0 };
 
+  // When each of the last frames read the clock (performance.now() ms), by frame number, and the
+  // longest step one frame may take: what the game's clock should have added up, for a test to
+  // compare with what it did.
+  var kFramesKept = 1024;
+  var frameClock = {
+    longestStepMs: 0,
+    numbers: new Float64Array(kFramesKept),
+    times: new Float64Array(kFramesKept),
+    count: 0,  // frames measured so far; the last kFramesKept of them are kept
+  };
+  function measuredFrames() {
+    var kept = Math.min(frameClock.count, kFramesKept);
+    var list = [];
+    for (var i = frameClock.count - kept; i < frameClock.count; ++i) {
+      list.push({ frame: frameClock.numbers[i % kFramesKept], ms: frameClock.times[i % kFramesKept] });
+    }
+    return { longestStepMs: frameClock.longestStepMs, frames: list };
+  }
+
   return {
     folder: folder,
     saves: saves,
@@ -141,6 +161,15 @@ Module.morvaneBackend = (function () {
     contextRebuilt: function () {
       frames.contextsRebuilt++;
     },
+    frameClock: function (longestStepMs) {
+      frameClock.longestStepMs = longestStepMs;
+    },
+    frameMeasured: function (frame, ms) {
+      frameClock.numbers[frameClock.count % kFramesKept] = frame;
+      frameClock.times[frameClock.count % kFramesKept] = ms;
+      frameClock.count++;
+    },
+    measuredFrames: measuredFrames,
     // What a lost GL context that cannot be rebuilt falls back to, saves flushed first.
     reload: function () {
       whenSynced(function () { location.reload(); });
