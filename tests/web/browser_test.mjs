@@ -59,18 +59,38 @@ function findChromium() {
 
 const state = (page) => page.evaluate(() => window.morvane.state());
 
-async function waitFor(page, what, predicate, timeoutMs) {
-  const until = Date.now() + timeoutMs;
-  let last;
-  while (Date.now() < until) {
+// The game's clock runs on the page's frames, and a slow machine draws few of them, each stepping
+// at most the longest step: what takes the game a second may take the wall many. So waits on the
+// game are limited in seconds of game time; the wall's ceiling only ends the wait on a page that
+// stopped drawing.
+const kWallCeilingMs = 600000;
+
+// Polls the state until the game runs and `predicate` holds, for at most `gameSeconds` of game
+// time (added up across reloads) or `wallMs` of the wall's.
+async function waitUntil(page, what, predicate, limits) {
+  const { gameSeconds = Infinity, wallMs = kWallCeilingMs } = limits;
+  const until = Date.now() + wallMs;
+  let last, played = 0, previous;
+  while (Date.now() < until && played <= gameSeconds) {
     last = await state(page);
     if (last.running && predicate(last)) {
       return last;
     }
+    if (last.running) {
+      // A reload starts the clock again from nought.
+      if (previous !== undefined) {
+        played += last.seconds >= previous ? last.seconds - previous : last.seconds;
+      }
+      previous = last.seconds;
+    }
     await page.waitForTimeout(50);
   }
-  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
+  throw new Error(`timed out waiting for ${what} (${played.toFixed(1)} s of game time); ` +
+    `last state: ${JSON.stringify(last)}`);
 }
+
+const waitFor = (page, what, predicate, gameSeconds) =>
+  waitUntil(page, what, predicate, { gameSeconds });
 
 // The state and the frames the game measured, read in one go (no frame runs in between), with the
 // test's wall clock just before the read was sent and just after it came back.
@@ -83,14 +103,22 @@ async function clockReading(page) {
   return { ...read, sent, back: Date.now() };
 }
 
-const firstFrame = (page) => waitFor(page, 'the first frame', (s) => s.firstFrameMs > 0, 30000);
+// Loading the page is the machine's work, not the game's: a wall clock limit.
+const firstFrame = (page) =>
+  waitUntil(page, 'the first frame', (s) => s.firstFrameMs > 0, { wallMs: 60000 });
+// Until the game has stepped `count` more frames: what was sent before has been seen.
+async function framesPass(page, count) {
+  const now = await state(page);
+  return waitUntil(page, `${count} more frames`, (later) => later.frame >= now.frame + count,
+    { gameSeconds: 10 });
+}
 // Every write so far has reached IndexedDB.
 const savesSynced = (page, after) =>
   waitFor(
     page,
     'the saves to reach IndexedDB',
     (s) => s.saves.syncs > after && !s.saves.running && !s.saves.timer && !s.saves.again,
-    10000,
+    10,
   );
 
 function centre(rect) {
@@ -120,6 +148,18 @@ async function swipe(page, fromX, toX) {
     await touch('touchMove', at(fromX + ((toX - fromX) * i) / 8));
   }
   await touch('touchEnd', []);
+  await cdp.detach();
+}
+
+// A tap whose touch and release each reach a frame of their own, however slowly frames come (a
+// slow frame takes in one press of all the taps that fell into it, as the game does).
+async function tapSeen(page, point) {
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  await touch('touchStart', [{ x: point.x, y: point.y, id: 3 }]);
+  await framesPass(page, 1);
+  await touch('touchEnd', []);
+  await framesPass(page, 1);
   await cdp.detach();
 }
 
@@ -167,7 +207,7 @@ async function main() {
 
   await check('the loader opens the loading screen, then the game', async () => {
     const opened = Date.now();
-    s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15000);
+    s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15);
     return `game core up ${((Date.now() - opened) / 1000).toFixed(1)} s after the first frame`;
   });
 
@@ -187,8 +227,8 @@ async function main() {
     const before = await clockReading(page);
     await page.waitForTimeout(2000);
     let after = await clockReading(page);
-    for (const until = Date.now() + 60000; after.state.frame < before.state.frame + 10;) {
-      expect(Date.now() < until, `only ${after.state.frame - before.state.frame} frames in a minute`);
+    for (const until = Date.now() + kWallCeilingMs; after.state.frame < before.state.frame + 10;) {
+      expect(Date.now() < until, `only ${after.state.frame - before.state.frame} frames drawn`);
       await page.waitForTimeout(200);
       after = await clockReading(page);
     }
@@ -220,7 +260,7 @@ async function main() {
     }
     const game = after.state.seconds - before.state.seconds;
     const measured = (ms.get(last) - ms.get(first)) / 1000;
-    expect(Math.abs(game - stepped) < 0.005,
+    expect(Math.abs(game - stepped) < 0.005, // (the game's clock adds up in floats)
       `${game.toFixed(3)} s of game time over ${last - first} frames, which measured ` +
       `${measured.toFixed(3)} s between them: ${stepped.toFixed(3)} s once each is cut to ` +
       `${longestStepMs} ms (${clamped} were longer)`);
@@ -236,8 +276,7 @@ async function main() {
       await page.touchscreen.tap(point.x, point.y);
       await page.waitForTimeout(60);
     }
-    s = await state(page);
-    expect(s.money > before, `money went from ${before} to ${s.money}`);
+    s = await waitFor(page, 'the money to rise', (now) => now.money > before, 5);
     const audio = (await state(page)).audio;
     expect(audio.unlocked, 'the first touchend did not unlock the audio');
     expect(audio.contexts.length > 0 && audio.contexts.every((c) => c === 'running'),
@@ -247,39 +286,39 @@ async function main() {
 
   await check('a tap on the Speed button buys the upgrade', async () => {
     const point = await tablePoint(page);
-    const until = Date.now() + 30000;
+    const from = (await state(page)).seconds;
     // Keep cutting until the button is no longer greyed out.
     while (!(s = await state(page)).buttons.Speed.interactable) {
-      expect(Date.now() < until, `never enough money for Speed: ${JSON.stringify(s)}`);
+      expect(s.seconds - from < 30, `never enough money for Speed in 30 s of play: ${JSON.stringify(s)}`);
       await page.touchscreen.tap(point.x, point.y);
       await page.waitForTimeout(60);
     }
     const level = s.upgrades.Speed;
     const tap = centre(s.buttons.Speed.page);
     await page.touchscreen.tap(tap.x, tap.y);
-    s = await waitFor(page, 'the Speed level to rise', (now) => now.upgrades.Speed === level + 1, 5000);
+    s = await waitFor(page, 'the Speed level to rise', (now) => now.upgrades.Speed === level + 1, 5);
     bought = s;
     return `Speed level ${level} → ${s.upgrades.Speed}, money now ${s.money}`;
   });
 
   await check('a mouse click on the Income button buys it too', async () => {
-    const until = Date.now() + 30000;
+    const from = (await state(page)).seconds;
     while (!(s = await state(page)).buttons.Income.interactable) {
-      expect(Date.now() < until, `never enough money for Income: ${JSON.stringify(s)}`);
+      expect(s.seconds - from < 30, `never enough money for Income in 30 s of play: ${JSON.stringify(s)}`);
       await page.waitForTimeout(100);
     }
     const level = s.upgrades.Income;
     const click = centre(s.buttons.Income.page);
     await page.mouse.click(click.x, click.y);
-    s = await waitFor(page, 'the Income level to rise', (now) => now.upgrades.Income === level + 1, 5000);
+    s = await waitFor(page, 'the Income level to rise', (now) => now.upgrades.Income === level + 1, 5);
     bought = s;
     return `Income level ${level} → ${s.upgrades.Income}`;
   });
 
   await check('a second finger is ignored while the first is down', async () => {
-    const until = Date.now() + 30000;
+    const from = (await state(page)).seconds;
     while (!(s = await state(page)).buttons.Speed.interactable) {
-      expect(Date.now() < until, `never enough money for Speed: ${JSON.stringify(s)}`);
+      expect(s.seconds - from < 30, `never enough money for Speed in 30 s of play: ${JSON.stringify(s)}`);
       await page.waitForTimeout(100);
     }
     const level = s.upgrades.Speed;
@@ -290,18 +329,18 @@ async function main() {
     // Raw touch points, as a screen reports them: the list holds every finger still down.
     const cdp = await context.newCDPSession(page);
     const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    // Each change is seen by a frame of its own before the next.
     await touch('touchStart', [first]);
-    await page.waitForTimeout(100);
+    await framesPass(page, 2);
     await touch('touchStart', [first, second]);
-    await page.waitForTimeout(100);
+    await framesPass(page, 2);
     await touch('touchEnd', [first]);
-    await page.waitForTimeout(500);
+    await framesPass(page, 2);
     await touch('touchEnd', []);
-    await page.waitForTimeout(300);
-    expect((await state(page)).upgrades.Speed === level, 'the second finger bought Speed');
+    expect((await framesPass(page, 2)).upgrades.Speed === level, 'the second finger bought Speed');
     // The button would have bought: one finger alone does.
     await page.touchscreen.tap(button.x, button.y);
-    s = await waitFor(page, 'the Speed level to rise', (now) => now.upgrades.Speed === level + 1, 5000);
+    s = await waitFor(page, 'the Speed level to rise', (now) => now.upgrades.Speed === level + 1, 5);
     bought = s;
     return `Speed bought only by the lone finger: level ${level} → ${s.upgrades.Speed}`;
   });
@@ -313,9 +352,9 @@ async function main() {
     await page.reload();
     s = await firstFrame(page);
     const firstFrameMs = s.firstFrameMs;
-    s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15000);
+    s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15);
     // Coins still in flight when the page went were not banked; the banked ones must all be back.
-    s = await waitFor(page, 'the money to be read back', (now) => now.money !== undefined, 5000);
+    s = await waitFor(page, 'the money to be read back', (now) => now.money !== undefined, 5);
     expect(JSON.stringify(s.upgrades) === JSON.stringify(saved.upgrades),
       `upgrades ${JSON.stringify(s.upgrades)} after the reload, ${JSON.stringify(saved.upgrades)} before`);
     expect(s.money >= saved.banked, `money ${s.money} after the reload, ${saved.banked} banked before`);
@@ -324,33 +363,34 @@ async function main() {
   });
 
   await check('the store opens with a touch, swipes to a room, buys, closes and keeps it', async () => {
-    s = await waitFor(page, 'the invitation', (now) => now.core === 'Core1' && !now.loading && now.store.opener, 15000);
+    s = await waitFor(page, 'the invitation', (now) => now.core === 'Core1' && !now.loading && now.store.opener, 15);
     let tap = await pageCentre(page, s, s.store.opener);
     await page.touchscreen.tap(tap.x, tap.y);
-    s = await waitFor(page, 'the store', (now) => now.store.open && !now.loading && now.store.room !== undefined, 15000);
+    s = await waitFor(page, 'the store', (now) => now.store.open && !now.loading && now.store.room !== undefined, 15);
     const first = s.store.room;
     await swipe(page, 0.75, 0.25); // to the next room, which opens on a later day
-    s = await waitFor(page, 'the next room', (now) => now.store.room === first + 1, 5000);
-    s = await waitFor(page, 'its locked notice', (now) => /^UNLOCK AT DAY \d+$/.test(now.store.lockedText), 3000);
+    s = await waitFor(page, 'the next room', (now) => now.store.room === first + 1, 5);
+    s = await waitFor(page, 'its locked notice', (now) => /^UNLOCK AT DAY \d+$/.test(now.store.lockedText), 3);
     const locked = s.store.lockedText;
-    await page.waitForTimeout(1200); // a room change glides for a second
+    // A room change glides for a second of the game's time.
+    s = await waitFor(page, 'the glide to end', (now) => now.seconds >= s.seconds + 1.2, 5);
     await swipe(page, 0.25, 0.75);
     s = await waitFor(page, 'the first room with its buttons',
-      (now) => now.store.room === first && now.store.buttons.some((b) => b.interactable && !b.full), 5000);
+      (now) => now.store.room === first && now.store.buttons.some((b) => b.interactable && !b.full), 5);
     const offer = s.store.buttons.filter((b) => b.interactable && !b.full).sort((a, b) => a.price - b.price)[0];
     const level = s.store.levels[offer.line];
     const syncsBefore = s.saves.syncs;
     tap = await pageCentre(page, s, offer);
     await page.touchscreen.tap(tap.x, tap.y);
-    s = await waitFor(page, `${offer.line} to be bought`, (now) => now.store.levels[offer.line] === level + 1, 5000);
+    s = await waitFor(page, `${offer.line} to be bought`, (now) => now.store.levels[offer.line] === level + 1, 5);
     tap = await pageCentre(page, s, s.store.back);
     await page.touchscreen.tap(tap.x, tap.y);
-    s = await waitFor(page, 'the game core again', (now) => now.core === 'Core1' && !now.loading && !now.store.open, 15000);
+    s = await waitFor(page, 'the game core again', (now) => now.core === 'Core1' && !now.loading && !now.store.open, 15);
     const beside = JSON.stringify(s.store.besideTheTable);
     s = await savesSynced(page, syncsBefore);
     await page.reload();
     s = await firstFrame(page);
-    s = await waitFor(page, 'the game core after the reload', (now) => now.core === 'Core1' && !now.loading, 15000);
+    s = await waitFor(page, 'the game core after the reload', (now) => now.core === 'Core1' && !now.loading, 15);
     expect(s.store.levels[offer.line] === level + 1,
       `${offer.line} at level ${s.store.levels[offer.line]} after the reload, ${level + 1} before`);
     expect(JSON.stringify(s.store.besideTheTable) === beside,
@@ -386,8 +426,7 @@ async function main() {
   await check('the recording of the visit downloads from the page', async () => {
     const point = await tablePoint(page);
     for (let i = 0; i < 15; ++i) {
-      await page.touchscreen.tap(point.x, point.y);
-      await page.waitForTimeout(60);
+      await tapSeen(page, point);
     }
     const [download] = await Promise.all([
       page.waitForEvent('download'),
@@ -397,8 +436,8 @@ async function main() {
     const header = JSON.parse(lines[0]);
     expect(header['morvane-recording'] === 1, `header ${lines[0].slice(0, 80)}`);
     const presses = lines.filter((line) => /"pointer":\[true/.test(line)).length;
-    // A slow frame takes in one press of the taps that fell into it, as the game does.
-    expect(presses >= 5, `${presses} presses recorded after 15 taps`);
+    // Each tap was down for a frame and up for the next, so none merges with another.
+    expect(presses >= 15, `${presses} presses recorded after 15 taps`);
     expect(JSON.parse(lines[lines.length - 1]).end === true, 'the recording has no end');
     // The player's report plays on the desktop build, when there is one.
     const native = process.env.MORVANE_BINARY ?? join(kRoot, 'build/app/morvane');
@@ -437,14 +476,14 @@ async function main() {
     try {
       await page.reload();
       s = await firstFrame(page);
-      s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15000);
+      s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15);
       const before = s.money;
       const point = await tablePoint(page);
       for (let i = 0; i < 30; ++i) {
         await page.touchscreen.tap(point.x, point.y);
         await page.waitForTimeout(60);
       }
-      s = await waitFor(page, 'the money to rise offline', (now) => now.money > before, 5000);
+      s = await waitFor(page, 'the money to rise offline', (now) => now.money > before, 5);
       // The network is really gone: what the cache lacks cannot be had.
       const reached = await page.evaluate(() =>
         fetch('not-in-the-bundle-' + Date.now()).then(() => true, () => false));
@@ -465,9 +504,9 @@ async function main() {
     await lose();
     await page.waitForTimeout(300);
     await page.evaluate(() => window.__loseContext.restoreContext());
-    s = await waitFor(page, 'the context to be rebuilt', (now) => now.contextsRebuilt === 1, 5000);
+    s = await waitFor(page, 'the context to be rebuilt', (now) => now.contextsRebuilt === 1, 5);
     const frame = s.frame;
-    s = await waitFor(page, 'ten more frames', (now) => now.frame >= frame + 10, 10000);
+    s = await waitFor(page, 'ten more frames', (now) => now.frame >= frame + 10, 10);
     // The drawn picture is the game again: many colours, not a cleared screen.
     const shot = (await page.screenshot({ scale: 'css' })).toString('base64');
     const colours = await page.evaluate(async (png) => {
@@ -526,7 +565,7 @@ async function main() {
     pageErrors.length = 0;
     await page.goto(url);
     s = await firstFrame(page);
-    s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15000);
+    s = await waitFor(page, 'the game core', (now) => now.core === 'Core1' && !now.loading, 15);
     const setAside = logs.filter((line) => /cannot be decoded/.test(line));
     expect(setAside.length > 0, `no save was set aside after cutting ${cut.join(', ')}`);
     const failures = pageErrors.concat(logs.filter((line) => /abort|uncaught/i.test(line)));
@@ -559,10 +598,11 @@ async function main() {
       await visit.reload();
       await firstFrame(visit);
       await visit.evaluate(async () => (await navigator.serviceWorker.ready).update());
-      const until = Date.now() + 60000;
+      // The new worker fetches the whole bundle while the game plays on: the machine's work.
+      const asked = Date.now(), until = asked + 180000;
       let names = await cacheNames();
       while (!(names.length === 1 && names[0] === `morvane-${version}next`)) {
-        expect(Date.now() < until, `caches still ${names.join(' ')}`);
+        expect(Date.now() < until, `caches still ${names.join(' ')} after 180 s`);
         await visit.waitForTimeout(200);
         names = await cacheNames();
       }
@@ -571,7 +611,8 @@ async function main() {
       const marker = await visit.evaluate(
         () => document.querySelector('meta[name="bundle"]')?.content ?? 'none');
       expect(marker === 'next', `the page after the update is the old one (${marker})`);
-      return `cache ${first[0]} replaced by ${names[0]}, the next start plays the new page`;
+      return `cache ${first[0]} replaced by ${names[0]} ${((Date.now() - asked) / 1000).toFixed(1)} s ` +
+        'after the update was asked for; the next start plays the new page';
     } finally {
       await other.close();
       apart.server.close();
@@ -591,16 +632,16 @@ async function main() {
       const visit = await phone.newPage();
       await visit.goto(url);
       s = await waitFor(visit, 'the first level\'s start screen',
-        (now) => now.core === 'Core1' && !now.loading && now.level.state === 'start', 30000);
+        (now) => now.core === 'Core1' && !now.loading && now.level.state === 'start', 30);
       expect(s.level.label === 'LEVEL 1', `a new player starts on ${JSON.stringify(s.level)}`);
-      const started = Date.now();
+      const started = Date.now(), from = s.seconds;
       const table = await tablePoint(visit);
       let taps = 0, buys = 0;
       // A tap starts the level; then the finger keeps the knife fast with taps on the table and,
       // as a player would, buys the cheapest upgrade the money allows.
       while ((s = await state(visit)).level.state !== 'won') {
-        // About a minute on a quiet machine; the bound leaves room for a loaded one.
-        expect(Date.now() - started < 150000, `level 1 not won in 150 s (${taps} taps, ${buys} ` +
+        // About a minute on a quiet machine.
+        expect(s.seconds - from < 150, `level 1 not won in 150 s of play (${taps} taps, ${buys} ` +
           `upgrades bought, ${s.seconds.toFixed(0)} s of game): ${JSON.stringify(s.level)}`);
         const affordable = Object.values(s.buttons).filter((b) => b.interactable)
           .sort((a, b) => a.cost - b.cost);
@@ -613,20 +654,21 @@ async function main() {
           ++taps;
         }
       }
-      const wonAfter = (Date.now() - started) / 1000;
+      const wonAfter = (Date.now() - started) / 1000, wonPlayed = s.seconds - from;
       s = await waitFor(visit, 'the win screen\'s buttons',
-        (now) => now.level.buttons.NoThanksButton?.interactable, 5000);
+        (now) => now.level.buttons.NoThanksButton?.interactable, 5);
       const money = s.money;
-      await visit.waitForTimeout(1500); // the stars and the reward come in
+      // The stars and the reward come in.
+      await waitFor(visit, 'the win screen to settle', (now) => now.seconds >= s.seconds + 1.5, 5);
       const shot = join(dirname(kSite), 'browser_test_win.png');
       await visit.screenshot({ path: shot });
       const tap = await pageCentre(visit, s, s.level.buttons.NoThanksButton);
       await visit.touchscreen.tap(tap.x, tap.y);
       const chosen = Date.now();
       s = await waitFor(visit, 'level 2\'s start screen',
-        (now) => now.level.state === 'start' && now.level.label === 'LEVEL 2' && !now.loading, 20000);
+        (now) => now.level.state === 'start' && now.level.label === 'LEVEL 2' && !now.loading, 20);
       expect(s.banked >= money, `banked ${s.banked} after the win screen, ${money} in hand on it`);
-      return `LEVEL 1 won in ${wonAfter.toFixed(1)} s (${taps} taps on the table, ${buys} ` +
+      return `LEVEL 1 won in ${wonAfter.toFixed(1)} s (${wonPlayed.toFixed(1)} s of play; ${taps} taps on the table, ${buys} ` +
         `upgrades bought); "no thanks" banked the reward (${s.banked} banked) and LEVEL 2's ` +
         `start screen came ${((Date.now() - chosen) / 1000).toFixed(1)} s later; the win screen: ${shot}`;
     } finally {
