@@ -4,7 +4,9 @@
 // brings back the money and the upgrade level from IndexedDB, a lost WebGL context is rebuilt,
 // and damaged saves are set aside. A new player plays the first level through its win screen to
 // the next level's start screen.
-// It only reads the game through the page's read-only hook, window.morvane.state(). The page is
+// It only reads the game through the page's read-only hooks, window.morvane.state() and
+// measuredFrames() (when the last frames read the clock); its waits on the game count the game's
+// own time, which a slow machine's long frames leave behind the wall's by design. The page is
 // an installable app: its manifest and icons are checked, the recording of the visit downloads,
 // and a second visit with the network cut starts from the service worker's cache and plays.
 // Usage: node tests/web/browser_test.mjs [SITE_FOLDER]    (default: build-web/site)
@@ -573,6 +575,9 @@ async function main() {
     return `${cut.length} saves cut short, ${setAside.length} set aside, the game is up again`;
   });
 
+  // The main page has had its turn; its frames would only slow the other visits down (all pages
+  // draw through the browser's one GPU process).
+  await page.close();
   await check('a new bundle served replaces the cached one', async () => {
     // A copy of the site to change, served apart, in a context of its own.
     const copy = mkdtempSync(join(tmpdir(), 'morvane-site-'));
@@ -620,8 +625,6 @@ async function main() {
     }
   });
 
-  // The main page has had its turn; its frames would only slow this visit down.
-  await page.close();
   await check('a new player plays the first level through to the next with touches', async () => {
     // A phone of pixel ratio 1 in a context of its own (a fresh profile): swiftshader draws it
     // fast enough that the finger's taps keep the knife sped up, as on a phone.
@@ -668,8 +671,8 @@ async function main() {
       s = await waitFor(visit, 'level 2\'s start screen',
         (now) => now.level.state === 'start' && now.level.label === 'LEVEL 2' && !now.loading, 20);
       expect(s.banked >= money, `banked ${s.banked} after the win screen, ${money} in hand on it`);
-      return `LEVEL 1 won in ${wonAfter.toFixed(1)} s (${wonPlayed.toFixed(1)} s of play; ${taps} taps on the table, ${buys} ` +
-        `upgrades bought); "no thanks" banked the reward (${s.banked} banked) and LEVEL 2's ` +
+      return `LEVEL 1 won in ${wonAfter.toFixed(1)} s (${wonPlayed.toFixed(1)} s of play; ${taps} taps ` +
+        `on the table, ${buys} upgrades bought); "no thanks" banked the reward (${s.banked} banked) and LEVEL 2's ` +
         `start screen came ${((Date.now() - chosen) / 1000).toFixed(1)} s later; the win screen: ${shot}`;
     } finally {
       await phone.close();
