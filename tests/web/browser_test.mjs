@@ -643,8 +643,10 @@ async function main() {
       // A tap starts the level; then the finger keeps the knife fast with taps on the table and,
       // as a player would, buys the cheapest upgrade the money allows.
       while ((s = await state(visit)).level.state !== 'won') {
-        // About a minute on a quiet machine.
-        expect(s.seconds - from < 150, `level 1 not won in 150 s of play (${taps} taps, ${buys} ` +
+        // About a minute on a quiet machine, and 101 s with no taps at all (`morvane simulate
+        // --taps-per-second 0`). A slow machine's long frames tap less often, and of each 250 ms
+        // step its 8 fixed steps at most play 160 ms: the bound leaves room for both.
+        expect(s.seconds - from < 250, `level 1 not won in 250 s of play (${taps} taps, ${buys} ` +
           `upgrades bought, ${s.seconds.toFixed(0)} s of game): ${JSON.stringify(s.level)}`);
         const affordable = Object.values(s.buttons).filter((b) => b.interactable)
           .sort((a, b) => a.cost - b.cost);
