@@ -7,6 +7,14 @@
 
 namespace engine {
 
+// Room for a few thousand watched transforms from the start (the cutting table's pieces come
+// by the hundred as pooled slices switch on): growing the table mid-play moves every entry.
+TransformWatch::TransformWatch() {
+    constexpr std::size_t kEntriesReserved = 4096;
+    _entries.reserve(kEntriesReserved);
+    _freeEntries.reserve(kEntriesReserved);
+}
+
 void TransformWatch::AddWatchedBelow(Transform* from, int delta) {
     for (Transform* t = from; t; t = t->parent()) {
         t->_watchedBelow = static_cast<std::uint32_t>(static_cast<int>(t->_watchedBelow) + delta);

@@ -11,7 +11,7 @@ class Transform;
 
 class TransformWatch {
   public:
-    TransformWatch() = default;
+    TransformWatch();
     TransformWatch(const TransformWatch&) = delete;
     TransformWatch& operator=(const TransformWatch&) = delete;
 

@@ -12,10 +12,12 @@ void MvReuseableSoapPiecesParent::ChangeMaterial(std::int32_t level, int index) 
 }
 
 void MvReuseableSoapPiecesParent::SetRigidbodiesKinematic() {
+    // Read once: a slice switching on moves dozens of pieces back to the uncut layer.
+    const int uncutLayer = PieceLayer(true);
     for (const engine::Ref<engine::Rigidbody>& body : soapPiecesRigidbodies) {
         if (body) {
             body->set_isKinematic(true);
-            SetLayerMask(*body->gameObject(), true);
+            body->gameObject()->set_layer(uncutLayer);
         }
     }
 }

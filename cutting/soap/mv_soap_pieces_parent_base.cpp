@@ -62,9 +62,13 @@ void MVSoapPiecesParentBase::SetSoapLevel(std::int32_t level) {
     _pricePerPiece = _piecesPriceData->GetPrice(level - 1);
 }
 
-void MVSoapPiecesParentBase::SetLayerMask(engine::GameObject& object, bool setCutPiecesLayer) {
+int MVSoapPiecesParentBase::PieceLayer(bool setCutPiecesLayer) {
     const Game::Morvane::LayerMaskData& masks = MorvaneDataSo::LayerMaskData();
-    object.set_layer(LayerOf(setCutPiecesLayer ? masks.pieceLayerMask : masks.defaultLayerMask));
+    return LayerOf(setCutPiecesLayer ? masks.pieceLayerMask : masks.defaultLayerMask);
+}
+
+void MVSoapPiecesParentBase::SetLayerMask(engine::GameObject& object, bool setCutPiecesLayer) {
+    object.set_layer(PieceLayer(setCutPiecesLayer));
 }
 
 engine::Vec3 MVSoapPiecesParentBase::PopUpOffset(const engine::Rigidbody& body) const {

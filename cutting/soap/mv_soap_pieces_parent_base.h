@@ -48,6 +48,8 @@ class MVSoapPiecesParentBase : public engine::Component {
     void CutPiece(engine::Collider& col);
     // The object goes to the cuttable layer, or to the layer of cut pieces.
     static void SetLayerMask(engine::GameObject& object, bool setCutPiecesLayer);
+    // The layer SetLayerMask puts an object on, for callers moving many pieces at once.
+    static int PieceLayer(bool setCutPiecesLayer);
 
     std::int32_t soapLevel() const { return _soapLevel; }
     float pricePerPiece() const { return _pricePerPiece; }

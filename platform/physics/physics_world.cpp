@@ -56,6 +56,13 @@ bool RayMeetsBox(const Ray& ray, const Aabb& box, float maxDistance) {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
     std::fill(std::begin(_layerCollides), std::end(_layerCollides), 0xFFFFFFFFu);
+    // Room for the cutting table's couple of thousand pieces from the start: a table that
+    // grows while a slice switches on moves every slot it holds in that one frame. The room
+    // is only address space until slots are taken.
+    _colliders.reserve(kSlotsReserved);
+    _freeColliders.reserve(kSlotsReserved);
+    _bodies.reserve(kSlotsReserved);
+    _freeBodies.reserve(kSlotsReserved);
     _hook = _engine.AddFrameHook(FrameStage::FixedStep,
                                  [this] { Step(_engine.clock().fixedDeltaTime); });
 }

@@ -219,6 +219,8 @@ class PhysicsWorld {
     void Deliver(Collider& receiver, Collider& other, std::uint32_t receiverId,
                  std::uint32_t otherId);
 
+    static constexpr std::size_t kSlotsReserved = 4096;
+
     Engine& _engine;
     int _hook = 0;
     PhysicsSettings _settings;
