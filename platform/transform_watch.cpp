@@ -34,7 +34,13 @@ void TransformWatch::Watch(Transform& transform, std::uint32_t id) {
         _entries[e].transform = &transform;
         transform._watchEntry = static_cast<std::int32_t>(e);
     }
-    _entries[static_cast<std::size_t>(transform._watchEntry)].ids.push_back(id);
+    Entry& entry = _entries[static_cast<std::size_t>(transform._watchEntry)];
+    if (entry.count == 0) {
+        entry.first = id;
+    } else {
+        entry.rest.push_back(id);
+    }
+    ++entry.count;
     AddWatchedBelow(&transform, 1);
 }
 
@@ -43,14 +49,23 @@ void TransformWatch::Unwatch(Transform& transform, std::uint32_t id) {
         return;
     }
     auto e = static_cast<std::uint32_t>(transform._watchEntry);
-    std::vector<std::uint32_t>& ids = _entries[e].ids;
-    auto it = std::find(ids.begin(), ids.end(), id);
-    if (it == ids.end()) {
-        return;
+    Entry& entry = _entries[e];
+    if (entry.count > 0 && entry.first == id) {
+        // The next id moves up, so the order they were watched in holds.
+        if (!entry.rest.empty()) {
+            entry.first = entry.rest.front();
+            entry.rest.erase(entry.rest.begin());
+        }
+    } else {
+        auto it = std::find(entry.rest.begin(), entry.rest.end(), id);
+        if (it == entry.rest.end()) {
+            return;
+        }
+        entry.rest.erase(it);
     }
-    ids.erase(it);
+    --entry.count;
     AddWatchedBelow(&transform, -1);
-    if (ids.empty()) {
+    if (entry.count == 0) {
         _entries[e].transform = nullptr;
         transform._watchEntry = -1;
         _freeEntries.push_back(e);
@@ -72,7 +87,10 @@ void TransformWatch::CollectBelow(const Transform& transform,
                                   std::vector<std::uint32_t>& ids) const {
     if (transform._watchEntry >= 0) {
         const Entry& entry = _entries[static_cast<std::size_t>(transform._watchEntry)];
-        ids.insert(ids.end(), entry.ids.begin(), entry.ids.end());
+        if (entry.count > 0) {
+            ids.push_back(entry.first);
+            ids.insert(ids.end(), entry.rest.begin(), entry.rest.end());
+        }
     }
     for (const auto& child : transform.gameObject()->children()) {
         if (child->transform()->_watchedBelow != 0) {

@@ -27,9 +27,13 @@ class TransformWatch {
 
   private:
     friend class Transform;
+    // Almost every watched transform carries one id: it is kept in the entry itself, so a
+    // transform watched for the first time needs no allocation.
     struct Entry {
         Transform* transform = nullptr;  // null: a free entry
-        std::vector<std::uint32_t> ids;
+        std::uint32_t count = 0;         // ids watched here: `first`, then `rest`
+        std::uint32_t first = 0;
+        std::vector<std::uint32_t> rest;
     };
 
     // Transform's side: a transform with something watched at or below it was set.

@@ -137,4 +137,30 @@ TEST_F(TransformWatchTest, UnwatchedIdsAndDestroyedTransformsAreNoLongerReported
     EXPECT_EQ(Taken(), Ids{5});
 }
 
+TEST_F(TransformWatchTest, SeveralIdsOnOneTransformKeepTheOrderTheyWereWatchedIn) {
+    watch().Watch(*hand, 10);
+    watch().Watch(*hand, 11);
+    watch().Watch(*hand, 12);
+    auto below = [&] {
+        Ids ids;
+        watch().CollectWatchedBelow(*arm, ids);
+        return ids;
+    };
+    EXPECT_EQ(below(), (Ids{1, 10, 11, 12, 2}));
+    watch().Unwatch(*hand, 1);  // the first: the next takes its place
+    EXPECT_EQ(below(), (Ids{10, 11, 12, 2}));
+    watch().Unwatch(*hand, 11);
+    watch().Unwatch(*hand, 1);  // already gone: no effect
+    EXPECT_EQ(below(), (Ids{10, 12, 2}));
+    watch().Unwatch(*hand, 10);
+    watch().Unwatch(*hand, 12);
+    watch().Watch(*hand, 13);
+    EXPECT_EQ(below(), (Ids{13, 2}));
+    watch().Unwatch(*hand, 13);
+    watch().Unwatch(*finger, 2);
+    EXPECT_EQ(below(), Ids{});
+    root->set_localPosition({1, 0, 0});
+    EXPECT_EQ(Taken(), Ids{3}) << "nothing is left watched under the arm";
+}
+
 }  // namespace
