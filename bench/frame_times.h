@@ -3,7 +3,8 @@
 // maximum as counters (in microseconds), so hitches show beside the average. Each frame is
 // timed twice: by the wall clock, and by the CPU time of the calling thread, which a machine
 // busy with other work inflates far less (a frame preempted halfway looks slow only on the
-// wall clock).
+// wall clock). Set MORVANE_FRAME_TIMES to a file name to also get every frame's two times, one
+// line per frame, for finding which frames are the slow ones.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,12 +42,23 @@ class FrameTimes {
     void Report(benchmark::State& state) const {
         ReportSeries(state, _wall, "");
         ReportSeries(state, _cpu, "cpu ");
+        if (const char* file = std::getenv("MORVANE_FRAME_TIMES")) {
+            WriteFrames(file);
+        }
     }
 
     const std::vector<double>& micros() const { return _wall; }
     const std::vector<double>& cpuMicros() const { return _cpu; }
 
   private:
+    // "frame wall-us cpu-us", the first measured frame being 0.
+    void WriteFrames(const char* file) const {
+        std::ofstream out(file);
+        for (std::size_t i = 0; i < _wall.size(); ++i) {
+            out << i << ' ' << _wall[i] << ' ' << _cpu[i] << '\n';
+        }
+    }
+
     static double ThreadCpuMicros() {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
