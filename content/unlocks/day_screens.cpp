@@ -79,35 +79,28 @@ days::VN_DaySystem_UI_EndDayScreen* BuildEndDayScreen(kit::UiKit& ui,
     auto* screen = screenRoot.gameObject()->AddComponent<days::VN_DaySystem_UI_EndDayScreen>();
     screen->NumberOfCoinsToAdd = extras.dayBonus;
 
-    // The player's money at the top, the coins' destination.
-    engine::RectTransform& money =
-        ui.Panel(root, "Money", "pill", Place::At({0.5f, 1}, {0, -130}, {420, 110}));
-    engine::Image& icon =
-        ui.IconImage(money, "CoinIcon", kit::Icon::Coin, Place::At({0, 0.5f}, {70, 0}, {90, 90}));
-    screen->CoinsDestination = icon.gameObject();
-    screen->CoinCounter =
-        &ui.Label(money, "Counter", "money", "0", Place::At({0.5f, 0.5f}, {40, 0}, {280, 100}));
+    const DayScreenLayout& layout = extras.dayScreen;
 
-    const float width = extras.dayCardWidth, height = extras.dayCardHeight;
-    engine::RectTransform& card = ui.Panel(
-        root, "Card", "card", Place::At({0.5f, 0.5f}, {0, extras.dayCardRaise}, {width, height}));
+    // The player's money at the top, the coins' destination.
+    engine::RectTransform& money = ui.Panel(root, "Money", "pill", layout.money);
+    engine::Image& icon = ui.IconImage(money, "CoinIcon", kit::Icon::Coin, layout.moneyIcon);
+    screen->CoinsDestination = icon.gameObject();
+    screen->CoinCounter = &ui.Label(money, "Counter", "money", "0", layout.counter);
+
+    engine::RectTransform& card = ui.Panel(root, "Card", "card", layout.card);
     // White on a dark band, not on the cream card.
-    engine::RectTransform& band =
-        ui.Panel(card, "TitleBand", "pill", Place::At({0.5f, 1}, {0, -175}, {width - 80, 280}));
+    engine::RectTransform& band = ui.Panel(card, "TitleBand", "pill", layout.titleBand);
     kit::UiKit::FaceOf(band)->set_color(ui.style().Color("blue"));
-    screen->Title = &ui.Label(band, "Title", "title", "DAY 1 \n COMPLETE!", Place::Fill(10));
-    engine::RectTransform& bonus =
-        ui.Panel(card, "Bonus", "badge", Place::At({0.5f, 0.5f}, {0, 20}, {380, 130}));
-    ui.IconImage(bonus, "CoinIcon", kit::Icon::Coin, Place::At({0, 0.5f}, {75, 0}, {96, 96}));
+    screen->Title =
+        &ui.Label(band, "Title", "title", "DAY 1 \n COMPLETE!", Place::Fill(layout.titleInset));
+    engine::RectTransform& bonus = ui.Panel(card, "Bonus", "badge", layout.bonus);
+    ui.IconImage(bonus, "CoinIcon", kit::Icon::Coin, layout.bonusIcon);
     screen->NumberOfCoinsLabel =
-        &ui.Label(bonus, "Amount", "money", std::to_string(extras.dayBonus),
-                  Place::At({0.5f, 0.5f}, {45, 0}, {240, 110}));
+        &ui.Label(bonus, "Amount", "money", std::to_string(extras.dayBonus), layout.amount);
     kit::KitButton claim =
-        ui.Button(card, kDayClaimButton, "warm", {kit::Icon::Tv, {}, "CLAIM", {}},
-                  Place::At({0.5f, 0}, {0, 250}, {520, 140}));
-    kit::KitButton noThanks =
-        ui.Button(card, kDayNoThanksButton, "secondary", {{}, {}, "NO THANKS", {}},
-                  Place::At({0.5f, 0}, {0, 100}, {400, 100}));
+        ui.Button(card, kDayClaimButton, "warm", {kit::Icon::Tv, {}, "CLAIM", {}}, layout.claim);
+    kit::KitButton noThanks = ui.Button(card, kDayNoThanksButton, "secondary",
+                                        {{}, {}, "NO THANKS", {}}, layout.noThanks);
     screen->continueButton = claim.button;
     screen->noThanksButton = noThanks.button;
 
@@ -115,7 +108,8 @@ days::VN_DaySystem_UI_EndDayScreen* BuildEndDayScreen(kit::UiKit& ui,
     engine::RectTransform& start = ui.Group(bonus, "CoinsStart", Place::Fill());
     engine::RectTransform& coins = ui.Group(start, "Coins", Place::Fill());
     for (int i = 0; i < extras.flyingCoins; ++i) {
-        ui.IconImage(coins, "Coin", kit::Icon::Coin, Place::Sized({80, 80}))
+        ui.IconImage(coins, "Coin", kit::Icon::Coin,
+                     Place::Sized({layout.flyingCoin, layout.flyingCoin}))
             .gameObject()
             ->SetActive(false);
     }

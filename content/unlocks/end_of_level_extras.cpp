@@ -22,26 +22,49 @@ int NotNegative(const engine::AssetReader& reader, const char* key) {
     return value;
 }
 
+// A place whose width and height are above 0.
+kit::Place SizedPlace(const engine::AssetReader& reader, const char* key) {
+    kit::Place place = kit::ReadPlace(reader, key);
+    if (!(place.size.x > 0) || !(place.size.y > 0)) {
+        reader.Fail(key, "must have a width and a height above 0");
+    }
+    return place;
+}
+
 UnlockScreenLayout ReadUnlockScreen(const engine::AssetReader& reader) {
     UnlockScreenLayout out;
-    out.card = kit::ReadPlace(reader, "card");
+    out.card = SizedPlace(reader, "card");
     // The fit moves the card about the middle of the screen.
     if (out.card.anchor != engine::Vec2{0.5f, 0.5f}) {
         reader.Fail("card", "the card stands at the screen's middle: its anchor is 0.5, 0.5");
     }
-    out.titleBand = kit::ReadPlace(reader, "titleBand");
+    out.titleBand = SizedPlace(reader, "titleBand");
     out.titleInset = reader.Float("titleInset");
-    out.reveal = kit::ReadPlace(reader, "reveal");
-    out.text = kit::ReadPlace(reader, "text");
-    out.continueButton = kit::ReadPlace(reader, "continue");
-    for (const char* key : {"card", "titleBand", "reveal", "text", "continue"}) {
-        engine::Vec2 size = kit::ReadPlace(reader, key).size;
-        if (!(size.x > 0) || !(size.y > 0)) {
-            reader.Fail(key, "must have a width and a height above 0");
-        }
-    }
+    out.reveal = SizedPlace(reader, "reveal");
+    out.text = SizedPlace(reader, "text");
+    out.continueButton = SizedPlace(reader, "continue");
     out.clearBelowDaysBar = reader.Float("clearBelowDaysBar");
     out.clearBottom = reader.Float("clearBottom");
+    return out;
+}
+
+DayScreenLayout ReadDayScreen(const engine::AssetReader& reader) {
+    DayScreenLayout out;
+    out.money = SizedPlace(reader, "money");
+    out.moneyIcon = SizedPlace(reader, "moneyIcon");
+    out.counter = SizedPlace(reader, "counter");
+    out.card = SizedPlace(reader, "card");
+    out.titleBand = SizedPlace(reader, "titleBand");
+    out.titleInset = reader.Float("titleInset");
+    if (out.titleInset < 0) {
+        reader.Fail("titleInset", "must not be below 0");
+    }
+    out.bonus = SizedPlace(reader, "bonus");
+    out.bonusIcon = SizedPlace(reader, "bonusIcon");
+    out.amount = SizedPlace(reader, "amount");
+    out.claim = SizedPlace(reader, "claim");
+    out.noThanks = SizedPlace(reader, "noThanks");
+    out.flyingCoin = Positive(reader, "flyingCoin");
     return out;
 }
 
@@ -65,10 +88,7 @@ void ReadAsset(const engine::AssetReader& reader, EndOfLevelExtras& out) {
     out.dayBonus = NotNegative(reader, "dayBonus");
     out.flyingCoins = NotNegative(reader, "flyingCoins");
     out.unlockScreen = ReadUnlockScreen(reader.Object("unlockScreen"));
-    engine::AssetReader day = reader.Object("dayCard");
-    out.dayCardWidth = Positive(day, "width");
-    out.dayCardHeight = Positive(day, "height");
-    out.dayCardRaise = day.Float("raise");
+    out.dayScreen = ReadDayScreen(reader.Object("dayScreen"));
     engine::AssetReader bar = reader.Object("unlockBar");
     out.barWidth = Positive(bar, "width");
     out.barHeight = Positive(bar, "height");

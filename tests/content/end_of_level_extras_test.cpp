@@ -1,5 +1,5 @@
-// The unlock and end-of-day tuning read strictly: a broken place of the unlock screen names the
-// file and the key.
+// The unlock and end-of-day tuning read strictly: a broken place of the unlock or end-of-day
+// screen names the file and the key.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,7 +16,7 @@ namespace {
 using content::unlocks::EndOfLevelExtras;
 using content::unlocks::kEndOfLevelExtrasAsset;
 
-TEST(EndOfLevelExtrasAsset, BrokenUnlockPlacesNameTheFileAndTheKey) {
+TEST(EndOfLevelExtrasAsset, BrokenScreenPlacesNameTheFileAndTheKey) {
     std::ifstream in(std::string(MORVANE_RESOURCE_DIR) + "/EndOfLevelExtras.json");
     const nlohmann::json shipped = nlohmann::json::parse(in);
     struct Case {
@@ -31,6 +31,12 @@ TEST(EndOfLevelExtrasAsset, BrokenUnlockPlacesNameTheFileAndTheKey) {
          "unlockScreen.continue"},
         {[](nlohmann::json& s) { s["unlockScreen"].erase("clearBelowDaysBar"); },
          "unlockScreen.clearBelowDaysBar"},
+        {[](nlohmann::json& s) { s["dayScreen"]["claim"][4] = -520; }, "dayScreen.claim"},
+        {[](nlohmann::json& s) { s["dayScreen"]["money"].erase(0); }, "dayScreen.money"},
+        {[](nlohmann::json& s) { s["dayScreen"]["bonusIcon"] = "big"; }, "dayScreen.bonusIcon"},
+        {[](nlohmann::json& s) { s["dayScreen"]["flyingCoin"] = 0; }, "dayScreen.flyingCoin"},
+        {[](nlohmann::json& s) { s["dayScreen"].erase("titleInset"); }, "dayScreen.titleInset"},
+        {[](nlohmann::json& s) { s.erase("dayScreen"); }, "dayScreen"},
     };
     for (const Case& c : cases) {
         test_support::TempFolder folder;
