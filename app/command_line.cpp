@@ -13,6 +13,17 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "390x844", each side from 16 to 8192 pixels.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    std::size_t x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) ||
+        !ParseNumber(text.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+        return std::nullopt;
+    }
+    return std::pair{w, h};
+}
+
 // What a numeric option takes: a number in [low, high], or (low, high] when `aboveLow`.
 struct NumberRange {
     double low;
@@ -98,6 +109,8 @@ std::string UsageText() {
            "  --screen-rects FILE  with --screenshot: write the screen rects of the objects\n"
            "                     and UI graphics in the last frame to FILE as JSON\n"
            "  --size WxH         with --screenshot: the picture's size (default 540x960)\n"
+           "  --resized-from WxH with --screenshot: the first half of the frames are drawn at\n"
+           "                     WxH, the rest at --size, as a window resized or a phone turned\n"
            "  --taps-per-second R  tap the middle of the screen R times a second (up to 30)\n"
            "  --scene NAME       open the scene NAME instead of the game\n"
            "  --record FILE      write every input (pointer, frame steps, screen size) with\n"
@@ -146,16 +159,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (const std::string* v = value("a file name")) {
                 line.screenRects = *v;
             }
-        } else if (arg == "--size") {
+        } else if (arg == "--size" || arg == "--resized-from") {
             if (const std::string* v = value("a size like 390x844")) {
-                std::size_t x = v->find('x');
-                int w = 0, h = 0;
-                if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) ||
-                    !ParseNumber(v->substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
-                    line.error = "--size needs a size like 390x844, not '" + *v + "'";
-                } else {
-                    line.screenSize = std::pair{w, h};
+                std::optional<std::pair<int, int>> size = ParseSize(*v);
+                if (!size) {
+                    line.error = arg + " needs a size like 390x844, not '" + *v + "'";
                 }
+                (arg == "--size" ? line.screenSize : line.resizedFrom) = size;
             }
         } else if (arg == "--taps-per-second" && !line.simulate) {
             if (const std::string* v = value("a rate")) {
@@ -273,6 +283,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (line.error.empty() && line.screenSize && !line.screenshot) {
         line.error = "--size needs --screenshot";
+    }
+    if (line.error.empty() && line.resizedFrom && !line.screenshot) {
+        line.error = "--resized-from needs --screenshot";
     }
     if (line.error.empty() && line.record && line.replay) {
         line.error = "--record and --replay go one at a time";

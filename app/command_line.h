@@ -31,6 +31,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenRects;
     // With --screenshot: the picture's size in pixels (540 x 960 unless given).
     std::optional<std::pair<int, int>> screenSize;
+    // With --screenshot: the picture's size for the first half of the frames, before it takes
+    // `screenSize` (a window resized, a phone turned).
+    std::optional<std::pair<int, int>> resizedFrom;
     std::optional<float> tapsPerSecond;  // a finger tapping the screen's centre steadily
     std::string scene;                   // the scene to open instead of the first one
     std::optional<std::filesystem::path> dataDir;

@@ -93,6 +93,10 @@ int RunDesktop(const app::CommandLine& line, app::SessionRecording& session) {
         desktop.width = line.screenSize->first;
         desktop.height = line.screenSize->second;
     }
+    if (line.resizedFrom) {
+        desktop.firstSize =
+            engine::desktop::PixelSize{line.resizedFrom->first, line.resizedFrom->second};
+    }
     // A replay is played on its recorded steps, in the window as offscreen.
     desktop.stepSeconds = [&session]() -> std::optional<float> {
         if (app::InputReplayer* replay = session.replayer()) {

@@ -1,6 +1,7 @@
 #include "content/ui_kit/card_fit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace content::kit {
 
@@ -31,9 +32,10 @@ FittedCard FitCardInParent(engine::RectTransform& card, const Place& authored,
     return fitted;
 }
 
-void CardFitter::Keep(const Place& authored, const CardRoom& room) {
+void CardFitter::Keep(const Place& authored, const CardRoom& room, CardFitListener onFit) {
     _authored = authored;
     _room = room;
+    _onFit = std::move(onFit);
     _fittedHeight = -1;
     Refit();
 }
@@ -45,7 +47,10 @@ void CardFitter::Refit() {
         return;
     }
     _fittedHeight = parent->rect().height;
-    FitCardInParent(*card, *_authored, _room);
+    FittedCard fitted = FitCardInParent(*card, *_authored, _room);
+    if (_onFit) {
+        _onFit(fitted);
+    }
 }
 
 void CardFitter::OnEnable() {
@@ -56,8 +61,9 @@ void CardFitter::LateUpdate() {
     Refit();
 }
 
-void KeepCardFitted(engine::RectTransform& card, const Place& authored, const CardRoom& room) {
-    card.gameObject()->AddComponent<CardFitter>()->Keep(authored, room);
+void KeepCardFitted(engine::RectTransform& card, const Place& authored, const CardRoom& room,
+                    CardFitListener onFit) {
+    card.gameObject()->AddComponent<CardFitter>()->Keep(authored, room, std::move(onFit));
 }
 
 }  // namespace content::kit

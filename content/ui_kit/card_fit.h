@@ -3,6 +3,7 @@
 // shorter screen it is moved, and scaled down only where it must be, so that it stays between
 // what the screen keeps above it (a counter, a bar) and what it keeps below (the HUD's buttons).
 
+#include <functional>
 #include <optional>
 
 #include "content/ui_kit/ui_kit.h"
@@ -30,13 +31,17 @@ FittedCard FitCard(const Place& authored, float areaHeight, const CardRoom& room
 FittedCard FitCardInParent(engine::RectTransform& card, const Place& authored,
                            const CardRoom& room);
 
+// Told each fit of a card, so pieces placed from where the card went follow it. It must hold
+// what it moves as weak references: the fitter calls it for as long as the card lives.
+using CardFitListener = std::function<void(const FittedCard&)>;
+
 // Keeps the card it sits on fitted as its parent's height changes (a window resized, a phone
 // turned), refitting when it is shown and after each frame's layout.
 class CardFitter : public engine::Component {
   public:
     // Fits the card for `authored` and `room` now, and from then on whenever the parent's
-    // height changes.
-    void Keep(const Place& authored, const CardRoom& room);
+    // height changes; `onFit` (when given) hears each fit, the first one inside this call.
+    void Keep(const Place& authored, const CardRoom& room, CardFitListener onFit = {});
 
     void OnEnable() override;
     void LateUpdate() override;
@@ -46,10 +51,12 @@ class CardFitter : public engine::Component {
 
     std::optional<Place> _authored;  // none until Keep
     CardRoom _room;
+    CardFitListener _onFit;
     float _fittedHeight = -1;
 };
 
-// Fits `card` now and keeps it fitted.
-void KeepCardFitted(engine::RectTransform& card, const Place& authored, const CardRoom& room);
+// Fits `card` now and keeps it fitted, telling `onFit` (when given) each fit.
+void KeepCardFitted(engine::RectTransform& card, const Place& authored, const CardRoom& room,
+                    CardFitListener onFit = {});
 
 }  // namespace content::kit

@@ -40,7 +40,8 @@ TEST_F(MorvaneBinary, BadArgumentsExitWithStatusTwo) {
          {"--frames", "--frames many", "--bogus", "--seed -", "--screenshot", "--taps-per-second 0",
           "--taps-per-second fast", "--taps-per-second nan", "--frames 1e9", "--scene",
           "--screen-rects r.json --frames 2", "--screenshot s.png --size 390",
-          "--screenshot s.png --size 0x9", "--size 390x844"}) {
+          "--screenshot s.png --size 0x9", "--size 390x844", "--resized-from 390x844",
+          "--screenshot s.png --resized-from 844"}) {
         auto run = RunMorvane(arguments);
         EXPECT_EQ(run.status, 2) << arguments << ": " << run.output;
         EXPECT_FALSE(run.output.empty()) << arguments;

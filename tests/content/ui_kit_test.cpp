@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/ui_kit/card_fit.h"
 #include "content/ui_kit/ui_kit.h"
@@ -117,12 +118,17 @@ TEST(KitCanvas, ScalesAsTheSheetSays) {
 
 // A kept card follows its area: it moves down and then shrinks as the area gets shorter, and
 // stands where it was authored again once there is room, its top always clear of what is above.
+// What is placed from the card hears each fit, once.
 TEST_F(Kit, AKeptCardRefitsWhenItsAreaChangesHeight) {
     engine::RectTransform& area =
         ui.Group(canvas, "Area", Place::At({0.5f, 0.5f}, {0, 0}, {1080, 1900}));
     const Place authored = Place::At({0.5f, 0.5f}, {0, 150}, {900, 1000});
     engine::RectTransform& card = ui.Panel(area, "Card", "card", authored);
-    content::kit::KeepCardFitted(card, authored, {300, 200, 0});
+    std::vector<content::kit::FittedCard> heard;
+    content::kit::KeepCardFitted(
+        card, authored, {300, 200, 0},
+        [&heard](const content::kit::FittedCard& f) { heard.push_back(f); });
+    ASSERT_EQ(heard.size(), 1u) << "the first fit, at once";
     struct Case {
         float areaHeight, centre, scale;
     };
@@ -134,7 +140,14 @@ TEST_F(Kit, AKeptCardRefitsWhenItsAreaChangesHeight) {
         game.Step(1 / 60.0f);
         EXPECT_NEAR(card.anchoredPosition().y, c.centre, 0.01f) << c.areaHeight;
         EXPECT_NEAR(card.localScale().x, c.scale, 1e-4f) << c.areaHeight;
+        ASSERT_FALSE(heard.empty());
+        EXPECT_NEAR(heard.back().place.position.y, c.centre, 0.01f) << c.areaHeight;
+        EXPECT_NEAR(heard.back().scale, c.scale, 1e-4f) << c.areaHeight;
     }
+    game.Step(1 / 60.0f);
+    // Built at 1900, then 1650, 1300 and 1900 again: the frames at a height already fitted for
+    // tell nothing.
+    EXPECT_EQ(heard.size(), 4u);
 }
 
 // Children line up by their own sizes, gaps between, the line placed at the start, middle or

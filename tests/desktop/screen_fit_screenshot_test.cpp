@@ -2,12 +2,14 @@
 // landscape window, read back from where the binary says it drew each piece (--screen-rects):
 // on every screen shape the guide's hand keeps off TAP TO START, the win title clear of the
 // unlock bar and the counter above it, SKIP clear of the VIP card, and the new soap's card
-// under the days bar, all on screen.
+// under the days bar, all on screen; and a screen whose window is resized or whose phone is
+// turned while it shows ends where it stands when shown at that size from the start.
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +40,22 @@ const std::vector<std::pair<std::string, std::string>> kScenes = {
     {"Unlock", "--scene UnlockRevealPreview --frames 100"},
 };
 
+// A window made wide from a tall one, and a phone turned upright, half-way through the run.
+struct Resize {
+    Size from, to;
+    std::string Key(const std::string& screen) const {
+        return screen + from.Name() + "to" + to.Name();
+    }
+};
+const std::vector<Resize> kResizes = {{{1080, 1920}, {1600, 900}}, {{844, 390}, {390, 844}}};
+
+// The screens whose cards refit, and the part of each shot that is the screen's.
+const std::vector<std::pair<std::string, std::string>> kRefitting = {
+    {"Win", "HUD/LevelEndWinScreen/"},
+    {"Vip", "HUD/SafeArea/VipStartScreen/"},
+    {"Unlock", "UnlockRevealPreview/"},
+};
+
 class ScreenFitScreenshot : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -52,8 +70,24 @@ class ScreenFitScreenshot : public ::testing::Test {
                                                     arguments + " --size " + size.Name());
             }
         }
+        for (const Resize& resize : kResizes) {
+            for (const auto& [screen, root] : kRefitting) {
+                const std::string key = resize.Key(screen);
+                shots[key] = test_support::TakeShot(
+                    folder->path() / key, ArgumentsOf(screen) + " --size " + resize.to.Name() +
+                                              " --resized-from " + resize.from.Name());
+            }
+        }
     }
     static void TearDownTestSuite() { folder.reset(); }
+    static std::string ArgumentsOf(const std::string& screen) {
+        for (const auto& [name, arguments] : kScenes) {
+            if (name == screen) {
+                return arguments;
+            }
+        }
+        throw std::logic_error("no scene for " + screen);
+    }
     void SetUp() override {
         test_support::RequireShots(folder.get(), {});
         for (const auto& [key, shot] : shots) {
@@ -132,6 +166,38 @@ TEST_F(ScreenFitScreenshot, TheNewSoapsCardStandsUnderTheDaysBar) {
             const Rect part = On(size, "Unlock", card + piece);
             EXPECT_FALSE(Overlaps(part, track));
             EXPECT_FALSE(Overlaps(part, day));
+        }
+    }
+}
+
+// Each piece of the screen (its particles aside, which were let go at the old size) where the
+// same screen shown at the new size from the start puts it.
+TEST_F(ScreenFitScreenshot, ScreensRefitWhenTheWindowIsResizedOrThePhoneTurned) {
+    auto pieces = [](const Shot& shot, const std::string& root) {
+        std::vector<const test_support::ScreenObject*> out;
+        for (const test_support::ScreenObject* o : shot.rects.Under(root)) {
+            if (o->kind != "particles" && o->kind != "ui-particles") {
+                out.push_back(o);
+            }
+        }
+        return out;
+    };
+    for (const Resize& resize : kResizes) {
+        for (const auto& [screen, root] : kRefitting) {
+            SCOPED_TRACE(resize.Key(screen));
+            const auto shown = pieces(shots.at(screen + resize.to.Name()), root);
+            const auto resized = pieces(shots.at(resize.Key(screen)), root);
+            ASSERT_EQ(shown.size(), resized.size());
+            ASSERT_FALSE(shown.empty());
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                SCOPED_TRACE(shown[i]->path);
+                ASSERT_EQ(shown[i]->path, resized[i]->path);
+                const Rect a = shown[i]->rect, b = resized[i]->rect;
+                EXPECT_NEAR(a.x, b.x, 0.5f);
+                EXPECT_NEAR(a.y, b.y, 0.5f);
+                EXPECT_NEAR(a.width, b.width, 0.5f);
+                EXPECT_NEAR(a.height, b.height, 0.5f);
+            }
         }
     }
 }

@@ -101,14 +101,27 @@ Core::UISystem::VN_UI_RateUsButton& BuildRateUs(kit::UiKit& ui, engine::RectTran
     return *rate.rect->gameObject()->AddComponent<Core::UISystem::VN_UI_RateUsButton>();
 }
 
-// The band between the counter and the card's ribbon, however far the card was moved.
-void BuildUnlockBarSlot(kit::UiKit& ui, engine::RectTransform& safe, const ScreenLayout& layout,
-                        const kit::FittedCard& card) {
-    const float below = layout.Number("counterClear");
+// The band between the counter and the card's ribbon, `below` under the top of the safe area,
+// however far the card was moved.
+kit::Place UnlockBarSlotPlace(float below, float width, const kit::FittedCard& card) {
     const float height = std::max(card.top - below, 0.f);
-    ui.Group(safe, kUnlockBarSlot,
-             kit::Place::At({0.5f, 1}, {0, -(below + height / 2)},
-                            {layout.Place("Card").size.x, height}));
+    return kit::Place::At({0.5f, 1}, {0, -(below + height / 2)}, {width, height});
+}
+
+// Fits the card and keeps it fitted, the unlock bar's slot following it.
+void KeepCardAndSlotFitted(kit::UiKit& ui, engine::RectTransform& safe, engine::RectTransform& card,
+                           const ScreenLayout& layout, const kit::Place& cardPlace,
+                           const kit::Place& ribbonPlace) {
+    engine::RectTransform& slot = ui.Group(safe, kUnlockBarSlot, kit::Place::Sized({0, 0}));
+    const float below = layout.Number("counterClear");
+    const float width = cardPlace.size.x;
+    kit::KeepCardFitted(card, cardPlace, RoomFor(layout, ribbonPlace),
+                        [below, width, slot = engine::Ref<engine::RectTransform>(&slot)](
+                            const kit::FittedCard& fitted) {
+                            if (slot) {
+                                UnlockBarSlotPlace(below, width, fitted).ApplyTo(*slot);
+                            }
+                        });
 }
 
 }  // namespace
@@ -138,8 +151,7 @@ VN_UI_EndLevelScreenController& BuildWinScreen(kit::UiKit& ui, engine::Transform
     engine::RectTransform& card = ui.Panel(safe, "Card", "card", cardPlace);
     const kit::Place ribbonPlace = layout.Place("Ribbon");
     engine::RectTransform& ribbon = ui.Panel(card, "Ribbon", "badge", ribbonPlace);
-    BuildUnlockBarSlot(ui, safe, layout,
-                       kit::FitCardInParent(card, cardPlace, RoomFor(layout, ribbonPlace)));
+    KeepCardAndSlotFitted(ui, safe, card, layout, cardPlace, ribbonPlace);
     ui.Label(ribbon, "Title", "title", layout.Text("Title"), kit::Place::Fill());
     auto* win = card.gameObject()->AddComponent<VN_UI_EndLevelWinScreen>();
     win->EndLevelCanvas = card.gameObject();

@@ -38,7 +38,8 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     if (!backend->_renderer.Initialise()) {
         return nullptr;
     }
-    if (options.offscreen && !backend->_offscreen.Resize(options.width, options.height, 24)) {
+    const PixelSize first = options.firstSize.value_or(PixelSize{options.width, options.height});
+    if (options.offscreen && !backend->_offscreen.Resize(first.width, first.height, 24)) {
         return nullptr;
     }
     log::Info(std::string("morvane: drawing with ") +
@@ -134,9 +135,15 @@ void DesktopBackend::StepFrame(Engine& engine, float seconds) {
 }
 
 int DesktopBackend::Run(Engine& engine, std::optional<int> frames) {
+    bool resizeFailed = false;
     if (_options.offscreen) {
         int count = frames.value_or(600);
         for (int i = 0; i < count && !engine.isQuitRequested(); ++i) {
+            if (i == count / 2 && _options.firstSize &&
+                !_offscreen.Resize(_options.width, _options.height, 24)) {
+                resizeFailed = true;
+                break;
+            }
             if (i == count - 1 && _options.screenshot) {
                 Screenshot(*_options.screenshot);
             }
@@ -176,7 +183,8 @@ int DesktopBackend::Run(Engine& engine, std::optional<int> frames) {
     _window->set_pointer(nullptr);
     engine.NotifyQuitting();
     log::Info("morvane: frame times " + _times.Summary());
-    return _options.offscreen && _options.screenshot && !_screenshotWritten ? 1 : 0;
+    return resizeFailed || (_options.offscreen && _options.screenshot && !_screenshotWritten) ? 1
+                                                                                              : 0;
 }
 
 }  // namespace engine::desktop

@@ -23,6 +23,9 @@ struct DesktopOptions {
     bool offscreen = false;
     int width = 540;
     int height = 960;
+    // Offscreen: the target's size for the first half of the frames, before it takes width x
+    // height, as a window resized or a phone turned.
+    std::optional<PixelSize> firstSize;
     // Offscreen: the last frame is written here as PNG.
     std::optional<std::filesystem::path> screenshot;
     // When it answers, the real time step of each frame (a replay's), in place of the clock's
@@ -45,7 +48,7 @@ class DesktopBackend {
     void Attach(Engine& engine);
     // Runs until the player quits (or `frames` frames, when given), then tells the game it is
     // quitting, so it saves. Returns the exit status: 1 when the screenshot asked for in the
-    // options could not be written.
+    // options could not be written or the target could not take its second size.
     int Run(Engine& engine, std::optional<int> frames);
     // Writes the next frame drawn to `path` as PNG (F12 in the window does it too).
     void Screenshot(std::filesystem::path path) { _screenshot = std::move(path); }
