@@ -1,6 +1,7 @@
 #include "cutting/table_sounds.h"
 
-#include "economy/morvane_data.h"
+#include <array>
+
 #include "feedback/audio_manager.h"
 #include "foundation/events/coin_events.h"
 
@@ -11,7 +12,8 @@ namespace {
 using Core::VN_Audio_Manager;
 using UpgradeKind = ::Morvane::UpgradeType;
 
-constexpr UpgradeKind kChimed[] = {UpgradeKind::Speed, UpgradeKind::Income, UpgradeKind::Quantity};
+constexpr std::array<UpgradeKind, TableSounds::kChimedUpgrades> kChimed = {
+    UpgradeKind::Speed, UpgradeKind::Income, UpgradeKind::Quantity};
 
 void Play(Core::Cue cue) {
     if (!VN_Audio_Manager::IsNull()) {
@@ -31,27 +33,19 @@ void TableSounds::Start() {
 void TableSounds::SubscribeEvents() {
     Core::Events::VN_Events_Coin_CoinCollectEvent::Subscribe(this, &TableSounds::OnPieceCut);
     Core::Events::VN_Events_Coin_UpdateCoinEvent::Subscribe(this, &TableSounds::OnCoinsLanded);
-    for (UpgradeKind kind : kChimed) {
-        if (auto* data = ::MorvaneDataSo::GetUpgradeDataByType(kind)) {
-            data->OnUpgrade.AddListener(this, &TableSounds::OnPurchase);
-        }
+    for (std::size_t i = 0; i < _chimes.size(); ++i) {
+        _chimes[i].Listen(kChimed[i], this, &TableSounds::OnPurchase);
     }
-    if (auto* merge = ::MorvaneDataSo::GetUpgradeDataByType(UpgradeKind::Merge)) {
-        merge->OnUpgrade.AddListener(this, &TableSounds::OnMerge);
-    }
+    _merge.Listen(UpgradeKind::Merge, this, &TableSounds::OnMerge);
 }
 
 void TableSounds::UnsubscribeEvents() {
     Core::Events::VN_Events_Coin_CoinCollectEvent::Unsubscribe(this, &TableSounds::OnPieceCut);
     Core::Events::VN_Events_Coin_UpdateCoinEvent::Unsubscribe(this, &TableSounds::OnCoinsLanded);
-    for (UpgradeKind kind : kChimed) {
-        if (auto* data = ::MorvaneDataSo::GetUpgradeDataByType(kind)) {
-            data->OnUpgrade.RemoveListener(this, &TableSounds::OnPurchase);
-        }
+    for (::Game::Morvane::UpgradeListener& chime : _chimes) {
+        chime.Stop();
     }
-    if (auto* merge = ::MorvaneDataSo::GetUpgradeDataByType(UpgradeKind::Merge)) {
-        merge->OnUpgrade.RemoveListener(this, &TableSounds::OnMerge);
-    }
+    _merge.Stop();
 }
 
 void TableSounds::OnPieceCut(engine::Vec3, int) {

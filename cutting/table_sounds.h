@@ -4,8 +4,11 @@
 // purchase, a whoosh when bars merge, and the calm background loop from the first frame.
 // Everything goes through the audio manager, so its mute silences it all.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
+#include "economy/upgrade_listener.h"
 #include "foundation/events/event_listener.h"
 #include "platform/math.h"
 
@@ -13,6 +16,9 @@ namespace Morvane::Morvane {
 
 class TableSounds : public Core::VN_EventSystem_EventListener {
   public:
+    // Speed, Income and Quantity purchases chime; a Merge whooshes.
+    static constexpr std::size_t kChimedUpgrades = 3;
+
     void Start() override;
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
@@ -22,6 +28,9 @@ class TableSounds : public Core::VN_EventSystem_EventListener {
     void OnCoinsLanded(int coins);
     void OnPurchase();
     void OnMerge();
+
+    std::array<::Game::Morvane::UpgradeListener, kChimedUpgrades> _chimes;
+    ::Game::Morvane::UpgradeListener _merge;
 };
 
 }  // namespace Morvane::Morvane

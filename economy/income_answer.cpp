@@ -1,20 +1,15 @@
 #include "economy/income_answer.h"
 
-#include "economy/morvane_data.h"
 #include "economy/upgrade_type.h"
 
 namespace Game::Morvane {
 
 void IncomeAnswer::SubscribeEvents() {
-    if (auto* income = ::MorvaneDataSo::GetUpgradeDataByType(::Morvane::UpgradeType::Income)) {
-        income->OnUpgrade.AddListener(this, &IncomeAnswer::Answer);
-    }
+    _income.Listen(::Morvane::UpgradeType::Income, this, &IncomeAnswer::Answer);
 }
 
 void IncomeAnswer::UnsubscribeEvents() {
-    if (auto* income = ::MorvaneDataSo::GetUpgradeDataByType(::Morvane::UpgradeType::Income)) {
-        income->OnUpgrade.RemoveListener(this, &IncomeAnswer::Answer);
-    }
+    _income.Stop();
 }
 
 void IncomeAnswer::Answer() {

@@ -3,6 +3,7 @@
 // larger, so the player sees the purchase pay.
 
 #include "economy/coin_collect_ui.h"
+#include "economy/upgrade_listener.h"
 #include "foundation/events/event_listener.h"
 #include "platform/object.h"
 
@@ -17,6 +18,8 @@ class IncomeAnswer : public Core::VN_EventSystem_EventListener {
 
   private:
     void Answer();
+
+    UpgradeListener _income;
 };
 
 }  // namespace Game::Morvane

@@ -33,10 +33,8 @@ void UpgradeButton::OnEnable() {
         control->onClick.RemoveAllListeners();
         control->onClick.AddListener(this, &UpgradeButton::TryUpgrade);
     }
-    if (upgradableData) {
-        upgradableData->OnUpgrade.AddListener(this, &UpgradeButton::UpdateCost);
-        upgradableData->OnUpgrade.AddListener(this, &UpgradeButton::UpdateLevel);
-    }
+    _costShown.Listen(upgradableData, this, &UpgradeButton::UpdateCost);
+    _levelShown.Listen(upgradableData, this, &UpgradeButton::UpdateLevel);
 }
 
 void UpgradeButton::OnDisable() {
@@ -44,10 +42,8 @@ void UpgradeButton::OnDisable() {
     if (engine::Button* control = button.get()) {
         control->onClick.RemoveAllListeners();
     }
-    if (upgradableData) {
-        upgradableData->OnUpgrade.RemoveListener(this, &UpgradeButton::UpdateCost);
-        upgradableData->OnUpgrade.RemoveListener(this, &UpgradeButton::UpdateLevel);
-    }
+    _costShown.Stop();
+    _levelShown.Stop();
 }
 
 void UpgradeButton::Start() {

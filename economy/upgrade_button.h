@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "economy/upgradable_data.h"
+#include "economy/upgrade_listener.h"
 #include "economy/upgrade_type.h"
 #include "foundation/events/event_listener.h"
 #include "platform/callback_list.h"
@@ -61,6 +62,8 @@ class UpgradeButton : public Core::VN_EventSystem_EventListener {
   private:
     PurchaseOutcome Buy(std::int32_t amount);
     void Report(PurchaseOutcome outcome, std::int32_t cost);
+
+    ::Game::Morvane::UpgradeListener _costShown, _levelShown;
 };
 
 }  // namespace Morvane

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cutting/morvane_game_manager.h"
-#include "economy/morvane_data.h"
 #include "platform/clock.h"
 
 namespace Morvane::Morvane::Knife {
@@ -15,15 +14,11 @@ void KnifeGlow::Start() {
 }
 
 void KnifeGlow::SubscribeEvents() {
-    if (auto* speed = ::MorvaneDataSo::GetUpgradeDataByType(::Morvane::UpgradeType::Speed)) {
-        speed->OnUpgrade.AddListener(this, &KnifeGlow::Flash);
-    }
+    _speed.Listen(::Morvane::UpgradeType::Speed, this, &KnifeGlow::Flash);
 }
 
 void KnifeGlow::UnsubscribeEvents() {
-    if (auto* speed = ::MorvaneDataSo::GetUpgradeDataByType(::Morvane::UpgradeType::Speed)) {
-        speed->OnUpgrade.RemoveListener(this, &KnifeGlow::Flash);
-    }
+    _speed.Stop();
 }
 
 void KnifeGlow::Update() {

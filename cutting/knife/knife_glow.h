@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/upgrade_listener.h"
 #include "foundation/events/event_listener.h"
 #include "platform/math.h"
 #include "platform/render/material.h"
@@ -30,6 +31,7 @@ class KnifeGlow : public Core::VN_EventSystem_EventListener {
   private:
     engine::Color _base;
     float _glow = 0, _flash = 0;
+    ::Game::Morvane::UpgradeListener _speed;
 };
 
 }  // namespace Morvane::Morvane::Knife

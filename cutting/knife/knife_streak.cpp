@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "cutting/morvane_game_manager.h"
-#include "economy/morvane_data.h"
 #include "platform/clock.h"
 #include "platform/transform.h"
 
@@ -20,15 +19,11 @@ void KnifeStreak::Start() {
 }
 
 void KnifeStreak::SubscribeEvents() {
-    if (auto* speed = ::MorvaneDataSo::GetUpgradeDataByType(::Morvane::UpgradeType::Speed)) {
-        speed->OnUpgrade.AddListener(this, &KnifeStreak::Lengthen);
-    }
+    _speed.Listen(::Morvane::UpgradeType::Speed, this, &KnifeStreak::Lengthen);
 }
 
 void KnifeStreak::UnsubscribeEvents() {
-    if (auto* speed = ::MorvaneDataSo::GetUpgradeDataByType(::Morvane::UpgradeType::Speed)) {
-        speed->OnUpgrade.RemoveListener(this, &KnifeStreak::Lengthen);
-    }
+    _speed.Stop();
 }
 
 void KnifeStreak::Update() {

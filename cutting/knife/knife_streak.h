@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "economy/upgrade_listener.h"
 #include "foundation/events/event_listener.h"
 #include "platform/math.h"
 #include "platform/object.h"
@@ -34,6 +35,7 @@ class KnifeStreak : public Core::VN_EventSystem_EventListener {
     engine::Vec3 _last;
     bool _hasLast = false;
     float _amount = 0, _boost = 0;
+    ::Game::Morvane::UpgradeListener _speed;
 };
 
 }  // namespace Morvane::Morvane::Knife
