@@ -1,7 +1,9 @@
 #include "platform/physics/narrow_phase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -288,6 +290,85 @@ bool OverlapsWhileMoving(const Shape& a, Vec3 d, const Shape& b) {
     }
     auto interval = Sweep(a, d, b);
     return interval && interval->enter < 1 && interval->exit > 0;
+}
+
+namespace {
+
+bool IsUnturnedBox(const Shape& s) {
+    return s.kind == Shape::Kind::Box && s.aligned;
+}
+
+bool IsBoxOf(const Shape& s, const TurnedBoxAxes& turned) {
+    return s.kind == Shape::Kind::Box && s.half == turned.half && s.axes[0] == turned.frame[0] &&
+           s.axes[1] == turned.frame[1] && s.axes[2] == turned.frame[2];
+}
+
+}  // namespace
+
+std::optional<TurnedBoxAxes> AxesAgainstUnturned(const Shape& box) {
+    const Shape world;  // its axes are the world's
+    if (box.kind != Shape::Kind::Box || box.aligned || SameFrame(box, world)) {
+        return std::nullopt;
+    }
+    TurnedBoxAxes out;
+    for (int i = 0; i < 3; ++i) {
+        out.frame[i] = box.axes[i];
+    }
+    out.half = box.half;
+    Vec3 found[15];
+    int count = BoxAxes(box, world, found);
+    // The world's axes first (every other one of the faces): on them an unturned piece's
+    // shadow is cheapest, and they part most of the pieces that only the bounds brought in.
+    // Which axis parts a pair does not change whether it is parted.
+    for (int i = 1; i < 6; i += 2) {
+        out.axes[out.count++] = found[i];
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i >= 6 || i % 2 == 0) {
+            out.axes[out.count++] = found[i];
+        }
+    }
+    for (int i = 0; i < out.count; ++i) {
+        out.radius[i] = box.ProjectedRadius(out.axes[i]);
+    }
+    return out;
+}
+
+bool OverlapsWhileMoving(const Shape& a, Vec3 d, const Shape& b, const TurnedBoxAxes& turned) {
+    const Shape& flat = IsUnturnedBox(a) ? a : b;
+    const Shape& other = &flat == &a ? b : a;
+    if (!IsUnturnedBox(flat) || !IsBoxOf(other, turned)) {
+        return OverlapsWhileMoving(a, d, b);
+    }
+    // The general sweep's slabs on the same axes, computed alike; with the enter and exit
+    // times all that is wanted, the order of the axes does not matter. Swapping a and b only
+    // turns some axes around, which turns the same numbers negative.
+    const bool still = d.SqrLength() < 1e-14f;
+    const Vec3 between = b.center - a.center;
+    float enter = -kInfinity, exit = kInfinity;
+    for (int i = 0; i < turned.count; ++i) {
+        const Vec3& axis = turned.axes[i];
+        float reach = flat.ProjectedRadius(axis) + turned.radius[i];
+        float c = Dot(between, axis);
+        float v = still ? 0.0f : Dot(d, axis);
+        if (std::fabs(v) < 1e-9f) {
+            if (std::fabs(c) >= reach) {
+                return false;
+            }
+            continue;
+        }
+        float t0 = (c - reach) / v;
+        float t1 = (c + reach) / v;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+        if (enter >= exit) {
+            return false;
+        }
+    }
+    return enter < 1 && exit > 0;
 }
 
 std::optional<ShapeHit> Raycast(const Shape& shape, const Ray& ray, float maxDistance) {

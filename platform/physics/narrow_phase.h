@@ -32,6 +32,24 @@ std::optional<SweepInterval> Sweep(const Shape& a, Vec3 d, const Shape& b);
 // Whether a overlaps b at some moment while it moves by d.
 bool OverlapsWhileMoving(const Shape& a, Vec3 d, const Shape& b);
 
+// A turned box's candidate separating axes against any unturned box (its face normals, the
+// world's axes and the crosses of their edges) and its own shadow on each: what stays the same
+// for every unturned piece one moving knife is tested against in a step.
+struct TurnedBoxAxes {
+    // The box they were worked out for, so they are never used for another.
+    Vec3 frame[3];
+    Vec3 half;
+    Vec3 axes[15];
+    float radius[15];
+    int count = 0;
+};
+// None unless `box` is a box turned far enough from the world's axes that the general tests
+// treat it as turned.
+std::optional<TurnedBoxAxes> AxesAgainstUnturned(const Shape& box);
+// The same answer as OverlapsWhileMoving(a, d, b), to the bit. It is quicker when one of the
+// two is the box `turned` was worked out for and the other is an unturned box.
+bool OverlapsWhileMoving(const Shape& a, Vec3 d, const Shape& b, const TurnedBoxAxes& turned);
+
 struct ShapeHit {
     float distance = 0;
     Vec3 normal;

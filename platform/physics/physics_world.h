@@ -28,6 +28,7 @@
 #include "platform/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"
+#include "platform/physics/narrow_phase.h"
 #include "platform/physics/object_counts.h"
 #include "platform/physics/parent_pose_memo.h"
 #include "platform/physics/pose_cache.h"
@@ -210,7 +211,10 @@ class PhysicsWorld {
 
     // triggers (world_triggers.cpp)
     bool MayTouch(const ColliderSlot& a, const ColliderSlot& b) const;
-    bool Touching(const ColliderSlot& a, const ColliderSlot& b) const;
+    bool Touching(const ColliderSlot& a, const ColliderSlot& b);
+    // When one of the two is a turned box and the other an unturned one: the turned box's
+    // axes, worked out once a step for all its pairs.
+    const TurnedBoxAxes* TurnedAxesOf(const ColliderSlot& a, const ColliderSlot& b);
     bool HasPartner(const ColliderSlot& a, const ColliderSlot& b) const;
     void FindTriggerPairs();
     void Evaluate(std::uint32_t a, std::uint32_t b);
@@ -257,6 +261,11 @@ class PhysicsWorld {
     std::vector<int> _wakes;
     std::vector<std::uint32_t> _found;
     std::vector<std::uint32_t> _movingTriggers;  // triggers among _dynamic
+    struct TurnedMover {
+        std::uint32_t id;
+        std::optional<TurnedBoxAxes> axes;
+    };
+    std::vector<TurnedMover> _turnedMovers;  // of the pairs being evaluated
     std::vector<Enter> _enters;
     std::vector<Enter> _dispatching;         // _enters being told
     std::vector<Ref<Component>> _listeners;  // of the overlap being told

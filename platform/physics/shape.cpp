@@ -53,18 +53,6 @@ Aabb Shape::Bounds() const {
     return Aabb::FromCenterExtents(center, e);
 }
 
-float Shape::ProjectedRadius(Vec3 axis) const {
-    if (kind == Kind::Sphere) {
-        return radius * axis.Length();
-    }
-    if (aligned) {
-        // The dot products with the world's axes are the components, exactly.
-        return half.x * std::fabs(axis.x) + half.y * std::fabs(axis.y) + half.z * std::fabs(axis.z);
-    }
-    return half.x * std::fabs(Dot(axes[0], axis)) + half.y * std::fabs(Dot(axes[1], axis)) +
-           half.z * std::fabs(Dot(axes[2], axis));
-}
-
 Vec3 Shape::ClosestPoint(Vec3 p) const {
     Vec3 d = p - center;
     if (kind == Kind::Sphere) {

@@ -1,6 +1,7 @@
 #pragma once
 // World-space placement of a transform (position, rotation, scale), and the world shape of a
 // collider built from it: an oriented box or a sphere, the form every physics test works on.
+#include <cmath>
 #include <cstdint>
 
 #include "platform/math.h"
@@ -43,7 +44,19 @@ struct Shape {
 
     Aabb Bounds() const;
     // Half the width of the shape's shadow on `axis`, in units of |axis|.
-    float ProjectedRadius(Vec3 axis) const;
+    // Inline: the sweeps ask it for every axis of every pair.
+    float ProjectedRadius(Vec3 axis) const {
+        if (kind == Kind::Sphere) {
+            return radius * axis.Length();
+        }
+        if (aligned) {
+            // The dot products with the world's axes are the components, exactly.
+            return half.x * std::fabs(axis.x) + half.y * std::fabs(axis.y) +
+                   half.z * std::fabs(axis.z);
+        }
+        return half.x * std::fabs(Dot(axes[0], axis)) + half.y * std::fabs(Dot(axes[1], axis)) +
+               half.z * std::fabs(Dot(axes[2], axis));
+    }
     // The point of the shape nearest to `p` (p itself when inside).
     Vec3 ClosestPoint(Vec3 p) const;
     Shape Translated(Vec3 d) const {

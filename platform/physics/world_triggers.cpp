@@ -12,16 +12,41 @@ bool PhysicsWorld::MayTouch(const ColliderSlot& a, const ColliderSlot& b) const 
            (a.body != b.body || a.body < 0) && LayersCollide(a, b);
 }
 
-bool PhysicsWorld::Touching(const ColliderSlot& a, const ColliderSlot& b) const {
+bool PhysicsWorld::Touching(const ColliderSlot& a, const ColliderSlot& b) {
     auto continuous = [this](int body) {
         return body >= 0 && _bodies[body].body->_detection == CollisionDetectionMode::Continuous;
     };
     if (continuous(a.body) || continuous(b.body)) {
         // a's path this step as seen from b.
         Vec3 relative = (a.shape.center - a.stepStartCenter) - (b.shape.center - b.stepStartCenter);
-        return OverlapsWhileMoving(a.shape.Translated(-relative), relative, b.shape);
+        Shape start = a.shape.Translated(-relative);
+        if (const TurnedBoxAxes* axes = TurnedAxesOf(a, b)) {
+            return OverlapsWhileMoving(start, relative, b.shape, *axes);
+        }
+        return OverlapsWhileMoving(start, relative, b.shape);
     }
     return Overlaps(a.shape, b.shape);
+}
+
+const TurnedBoxAxes* PhysicsWorld::TurnedAxesOf(const ColliderSlot& a, const ColliderSlot& b) {
+    auto unturnedBox = [](const Shape& s) { return s.kind == Shape::Kind::Box && s.aligned; };
+    const bool aUnturned = unturnedBox(a.shape);
+    if (aUnturned == unturnedBox(b.shape)) {
+        return nullptr;
+    }
+    const ColliderSlot& turned = aUnturned ? b : a;
+    if (turned.shape.kind != Shape::Kind::Box) {
+        return nullptr;
+    }
+    // Shapes stay put while the pairs are evaluated, so what was worked out holds throughout.
+    for (const TurnedMover& m : _turnedMovers) {
+        if (m.id == turned.id) {
+            return m.axes ? &*m.axes : nullptr;
+        }
+    }
+    _turnedMovers.push_back({turned.id, AxesAgainstUnturned(turned.shape)});
+    const auto& axes = _turnedMovers.back().axes;
+    return axes ? &*axes : nullptr;
 }
 
 bool PhysicsWorld::HasPartner(const ColliderSlot& a, const ColliderSlot& b) const {
@@ -88,6 +113,7 @@ void PhysicsWorld::FindTriggerPairs() {
     _pairs.erase(std::unique(_pairs.begin(), _pairs.end(),
                              [](const SlotPair& x, const SlotPair& y) { return x.key == y.key; }),
                  _pairs.end());
+    _turnedMovers.clear();
     for (const SlotPair& pair : _pairs) {
         Evaluate(pair.a, pair.b);
     }

@@ -140,6 +140,49 @@ TEST(NarrowPhase, UnturnedBoxesAnswerExactlyAsTheGeneralPath) {
     EXPECT_FALSE(Cube({0, 0, 0}, 0.5f, Quat::Euler(0, 30, 0)).aligned);
 }
 
+// A moving knife's axes are worked out once for all the pieces it is tested against. Every
+// answer must be the general sweep's, whichever side the knife is on, for still and moving
+// pairs, and for the shapes the shortcut hands back (spheres, turned pieces, another box).
+TEST(NarrowPhase, TurnedBoxAxesWorkedOutOnceAnswerAsTheGeneralSweep) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> at(-0.3f, 0.3f), size(0.0f, 0.2f), move(-0.5f, 0.5f),
+        angle(-180, 180);
+    auto place = [&] { return Vec3{at(random), at(random), at(random)}; };
+    auto half = [&] { return Vec3{size(random), size(random), size(random)}; };
+    EXPECT_FALSE(engine::AxesAgainstUnturned(Cube({0, 0, 0}, 0.5f)));
+    EXPECT_FALSE(engine::AxesAgainstUnturned(Shape::Sphere({0, 0, 0}, 0.5f)));
+    // Within the tolerance of the world's axes the general tests take it as unturned.
+    EXPECT_FALSE(engine::AxesAgainstUnturned(Cube({0, 0, 0}, 0.5f, Quat::Euler(0, 0, 1e-5f))));
+    int touching = 0, parted = 0;
+    for (int i = 0; i < 6000; ++i) {
+        // Some knives turned about one axis only, as the game's is.
+        Quat turn = i % 2 ? Quat::Euler(angle(random), angle(random), angle(random))
+                          : Quat::Euler(0, 0, angle(random));
+        Shape knife = Shape::Box(place(), turn, half());
+        auto axes = engine::AxesAgainstUnturned(knife);
+        ASSERT_TRUE(axes) << i;
+        Shape other = Shape::Box(place(), Quat::Identity(), half());
+        if (i % 7 == 0) {
+            other = Shape::Sphere(place(), size(random));
+        } else if (i % 11 == 0) {
+            other = Shape::Box(place(), Quat::Euler(angle(random), 0, 0), half());
+        } else if (i % 13 == 0) {
+            other = Shape::Box(knife.center, turn, knife.half * 1.5f);  // not the box it is for
+        }
+        Vec3 d = i % 5 == 0   ? Vec3{}
+                 : i % 3 == 0 ? Vec3{0, move(random), 0}
+                              : Vec3{move(random), move(random), move(random)};
+        bool expected = engine::OverlapsWhileMoving(knife, d, other);
+        ASSERT_EQ(engine::OverlapsWhileMoving(knife, d, other, *axes), expected) << i;
+        ASSERT_EQ(engine::OverlapsWhileMoving(other, d, knife, *axes),
+                  engine::OverlapsWhileMoving(other, d, knife))
+            << i << " (swapped)";
+        (expected ? touching : parted) += 1;
+    }
+    EXPECT_GT(touching, 1000);
+    EXPECT_GT(parted, 1000);
+}
+
 TEST(NarrowPhase, RaysEnterBoxesAndSpheresFromOutsideOnly) {
     engine::Ray ray({-3, 0.2f, 0}, {1, 0, 0});
     auto box = engine::Raycast(Cube({0, 0, 0}, 0.5f, Quat::Euler(0, 90, 0)), ray, 10);
