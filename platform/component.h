@@ -34,6 +34,10 @@ concept KeepsLateUpdate = requires {
     { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
 };
 template <class T>
+concept KeepsTriggerEnter = requires {
+    { &T::OnTriggerEnter } -> std::same_as<void (Component::*)(Collider&)>;
+};
+template <class T>
 constexpr unsigned char kFrameHooks = (KeepsStart<T> ? 0 : 1) | (KeepsUpdate<T> ? 0 : 2) |
                                       (KeepsLateUpdate<T> ? 0 : 4);
 }  // namespace component_detail
@@ -62,6 +66,9 @@ class Component : public Object {
     virtual void OnApplicationQuit() {}
     // Called by physics when a trigger on this object or the other starts overlapping.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    // False only when the class is known to keep Component's OnTriggerEnter, which does
+    // nothing: physics need not tell it.
+    bool hearsTriggerEnter() const { return _hearsTriggerEnter; }
 
     // Routines run on the engine's clock and stop when this component is disabled or destroyed.
     // Starting one on an inactive component logs an error and returns an empty handle.
@@ -94,6 +101,7 @@ class Component : public Object {
     // visits only components that have something to run, so thousands of colliders, bodies and
     // renderers cost a frame nothing. Unknown (all set) for components not added by type.
     unsigned char _frameHooks = 7;
+    bool _hearsTriggerEnter = true;
     int _updateSlot = -1;
 };
 

@@ -46,6 +46,7 @@ class GameObject final : public Object {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         static_cast<Component*>(raw)->_frameHooks = component_detail::kFrameHooks<T>;
+        static_cast<Component*>(raw)->_hearsTriggerEnter = !component_detail::KeepsTriggerEnter<T>;
         Attach(std::move(component));
         return raw;
     }

@@ -168,20 +168,24 @@ void PhysicsWorld::DispatchEnters() {
 void PhysicsWorld::Deliver(Collider& receiver, Collider& other, std::uint32_t receiverId,
                            std::uint32_t otherId) {
     // The collider's object hears it, and so does its body's object when that is a parent
-    // (a knife whose blade colliders sit on child objects).
+    // (a knife whose blade colliders sit on child objects). Components whose class keeps the
+    // empty OnTriggerEnter would do nothing with it and are not listed.
     std::vector<Ref<Component>>& listeners = _listeners;
     listeners.clear();
     auto listen = [&](GameObject& object) {
         for (const auto& component : object.components()) {
-            if (component.get() != object.transform()) {
+            if (component->hearsTriggerEnter() && component.get() != object.transform()) {
                 listeners.emplace_back(component.get());
             }
         }
     };
     listen(*receiver.gameObject());
-    Rigidbody* body = receiver.attachedRigidbody();
+    Rigidbody* body = BodyOf(receiver);  // live, so registered here
     if (body && body->gameObject() != receiver.gameObject()) {
         listen(*body->gameObject());
+    }
+    if (listeners.empty()) {
+        return;
     }
     Ref<Collider> otherRef(&other);
     Ref<Collider> receiverRef(&receiver);

@@ -61,6 +61,37 @@ TEST_F(TriggerTest, EveryComponentOfBothObjectsHearsIt) {
                              "second:piece<knife"}));
 }
 
+// Physics leaves out components whose class keeps the empty OnTriggerEnter; however a class
+// overrides it (out of reach, or through a base), it must still be told.
+class PrivateEar : public engine::Component {
+  public:
+    explicit PrivateEar(std::vector<std::string>* journal) : _journal(journal) {}
+
+  private:
+    void OnTriggerEnter(Collider& other) override {
+        _journal->push_back("private:" + other.gameObject()->name());
+    }
+    std::vector<std::string>* _journal;
+};
+class InheritedEar : public Ear {
+    using Ear::Ear;
+};
+class Quiet : public engine::Component {};
+
+TEST_F(TriggerTest, EveryClassThatOverridesTheEnterHearsItHoweverItDoes) {
+    GameObject* knife = MakeKnife();
+    GameObject* piece = Make("piece", {0, 0, 0}, kPieceSize, Body::Kinematic);
+    auto* quiet = piece->AddComponent<Quiet>();
+    piece->AddComponent<PrivateEar>(&journal);
+    piece->AddComponent<InheritedEar>(&journal, "inherited");
+    EXPECT_FALSE(quiet->hearsTriggerEnter());
+    EXPECT_FALSE(BoxOf(piece)->hearsTriggerEnter());
+    EXPECT_TRUE(piece->GetComponent<PrivateEar>()->hearsTriggerEnter());
+    MoveTo(knife, {0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"ear:knife<piece", "private:knife", "inherited:piece<knife"}));
+}
+
 TEST_F(TriggerTest, ABodysObjectHearsWhatItsChildCollidersTouch) {
     // A knife whose blade is a child object; the body and the knife's logic sit on the root.
     GameObject* knife = game.CreateObject("knife");
