@@ -317,15 +317,24 @@ std::optional<TurnedBoxAxes> AxesAgainstUnturned(const Shape& box) {
     out.half = box.half;
     Vec3 found[15];
     int count = BoxAxes(box, world, found);
-    // The world's axes first (every other one of the faces): on them an unturned piece's
-    // shadow is cheapest, and they part most of the pieces that only the bounds brought in.
-    // Which axis parts a pair does not change whether it is parted.
+    // The world's axes first (every other one of the faces): they part most of the pieces
+    // that only the bounds brought in. Which axis parts a pair does not change whether it is
+    // parted, and an axis met before (or its reverse) parts exactly the same pairs: a box
+    // turned about one world axis keeps it, and several crosses come out as world axes.
+    auto keep = [&out](Vec3 axis) {
+        for (int k = 0; k < out.count; ++k) {
+            if (out.axes[k] == axis || out.axes[k] == -axis) {
+                return;
+            }
+        }
+        out.axes[out.count++] = axis;
+    };
     for (int i = 1; i < 6; i += 2) {
-        out.axes[out.count++] = found[i];
+        keep(found[i]);
     }
     for (int i = 0; i < count; ++i) {
         if (i >= 6 || i % 2 == 0) {
-            out.axes[out.count++] = found[i];
+            keep(found[i]);
         }
     }
     for (int i = 0; i < out.count; ++i) {

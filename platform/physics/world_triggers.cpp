@@ -50,8 +50,12 @@ const TurnedBoxAxes* PhysicsWorld::TurnedAxesOf(const ColliderSlot& a, const Col
 }
 
 bool PhysicsWorld::HasPartner(const ColliderSlot& a, const ColliderSlot& b) const {
-    return std::any_of(a.partners.begin(), a.partners.end(),
-                       [&](const Partner& p) { return p.id == b.id; });
+    // Partners are listed on both sides alike, so the shorter list tells: a knife may overlap
+    // dozens of pieces, each of which overlaps only the knife.
+    const bool aShorter = a.partners.size() <= b.partners.size();
+    const std::vector<Partner>& list = aShorter ? a.partners : b.partners;
+    const std::uint32_t wanted = aShorter ? b.id : a.id;
+    return std::any_of(list.begin(), list.end(), [&](const Partner& p) { return p.id == wanted; });
 }
 
 void PhysicsWorld::FindTriggerPairs() {
