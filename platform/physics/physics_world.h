@@ -32,6 +32,7 @@
 #include "platform/physics/parent_pose_memo.h"
 #include "platform/physics/pose_cache.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/slot_list.h"
 #include "platform/physics/spatial_grid.h"
 
 namespace engine {
@@ -141,7 +142,7 @@ class PhysicsWorld {
         Rigidbody* body = nullptr;  // null: a free slot
         Transform* transform = nullptr;
         bool kinematic = false;  // mirrors the body's flag, read in the inner loops
-        std::vector<std::uint32_t> colliders;
+        SlotList colliders;
         int awakeIndex = -1;  // place in _awake, or -1 when kinematic or asleep
         float stillTime = 0;
     };
@@ -159,8 +160,16 @@ class PhysicsWorld {
 
     // registry (physics_world.cpp)
     int FindBody(const Collider& collider) const;
+    // The nearest registered body at or above the collider, below `root`; `body` (the one on
+    // root that a search reaching root stops at) when there is none.
+    int NearestBodyBelow(const Collider& collider, const GameObject& root, int body) const;
     void Reattach(std::uint32_t slot);
-    void ReattachBelow(GameObject& root);
+    // Moves the collider to `body` (-1: none) if it is not with it already.
+    void AttachTo(std::uint32_t slot, int body);
+    // Reattaches the colliders at or below root, a body on which, `body`, just came.
+    void AttachBelow(const GameObject& root, int body);
+    // Files a slot just taken (in no grid, not moving) where its body's state puts it.
+    void FileNew(std::uint32_t slot);
     // Files the collider where its body's state puts it: the awake list or the grid.
     void Refile(std::uint32_t slot);
     void LeaveDynamic(std::uint32_t slot);
