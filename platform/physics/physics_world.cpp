@@ -264,9 +264,11 @@ void PhysicsWorld::RebuildFresh(std::uint32_t s) {
 }
 
 void PhysicsWorld::LeaveGrid(std::uint32_t s) {
-    _solids.Remove(s);
-    _triggers.Remove(s);
-    _asleep.Remove(s);
+    ColliderSlot& slot = _colliders[s];
+    if (slot.filed != Filed::None) {
+        Grid(slot.filed).Remove(s);
+        slot.filed = Filed::None;
+    }
 }
 
 void PhysicsWorld::MarkMoved(std::uint32_t s) {
@@ -300,15 +302,12 @@ void PhysicsWorld::Refile(std::uint32_t s) {
         return;
     }
     LeaveDynamic(s);
-    SpatialGrid& grid = GridOf(slot);
     // A body that changed mode or fell asleep moves from one grid to another.
-    for (SpatialGrid* other : {&_solids, &_triggers, &_asleep}) {
-        if (other != &grid) {
-            other->Remove(s);
-        }
-    }
-    if (!grid.Contains(s)) {
-        grid.Insert(s, slot.box, slot.layer);
+    Filed grid = GridFor(slot);
+    if (slot.filed != grid) {
+        LeaveGrid(s);
+        Grid(grid).Insert(s, slot.box, slot.layer);
+        slot.filed = grid;
     }
 }
 
@@ -319,7 +318,8 @@ void PhysicsWorld::FileNew(std::uint32_t s) {
         _dynamic.push_back(s);
         return;
     }
-    GridOf(slot).Insert(s, slot.box, slot.layer);
+    slot.filed = GridFor(slot);
+    Grid(slot.filed).Insert(s, slot.box, slot.layer);
 }
 
 void PhysicsWorld::Reattach(std::uint32_t s) {

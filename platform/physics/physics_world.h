@@ -118,6 +118,8 @@ class PhysicsWorld {
         std::uint32_t slot;
         std::uint32_t id;
     };
+    // The grid a collider is filed in.
+    enum class Filed : std::uint8_t { None, Solids, Triggers, Asleep };
     // Fields a pass reads for every collider come first, in one cache line.
     struct ColliderSlot {
         Collider* collider = nullptr;  // null: a free slot
@@ -132,6 +134,7 @@ class PhysicsWorld {
         bool trigger = false;
         bool moved = false;  // listed in _moved
         bool resync = true;  // build from the transform when next read, whatever it says
+        Filed filed = Filed::None;
         Aabb box;
         Shape shape;
         Vec3 stepStartCenter;  // where the last step left the shape: the start of sweeps
@@ -180,12 +183,16 @@ class PhysicsWorld {
     void MoveShape(std::uint32_t slot, const Pose& pose);
     // Rebuilds from the transform now, bypassing the pass's cached parent poses.
     void RebuildFresh(std::uint32_t slot);
-    SpatialGrid& GridOf(const ColliderSlot& slot) {
-        return slot.trigger ? _triggers : IsDynamicBody(slot.body) ? _asleep : _solids;
+    // The grid the collider belongs in while it is not moving.
+    Filed GridFor(const ColliderSlot& slot) const {
+        return slot.trigger               ? Filed::Triggers
+               : IsDynamicBody(slot.body) ? Filed::Asleep
+                                          : Filed::Solids;
     }
-    bool InGrid(std::uint32_t slot) const {
-        return _solids.Contains(slot) || _triggers.Contains(slot) || _asleep.Contains(slot);
+    SpatialGrid& Grid(Filed grid) {
+        return grid == Filed::Triggers ? _triggers : grid == Filed::Asleep ? _asleep : _solids;
     }
+    SpatialGrid& GridOf(const ColliderSlot& slot) { return Grid(GridFor(slot)); }
     void LeaveGrid(std::uint32_t slot);
     void MarkMoved(std::uint32_t slot);
     void DropPartners(std::uint32_t slot);
