@@ -74,6 +74,9 @@ class MVSoapPiecesParentBase : public engine::Component {
 
     void CollectPieces();
     void BuildUncutPieces();
+    // Whether the look-up table was built from the colliders listed now.
+    bool IndexedPiecesHold() const;
+    void IndexPieces();
     void PreparePopUps();
     // The place of `col` in the piece lists, or -1 when it is no piece of this slice.
     int PieceOf(const engine::Collider& col) const;
@@ -93,8 +96,12 @@ class MVSoapPiecesParentBase : public engine::Component {
     std::vector<PopUpMove> _popUps;
     std::vector<std::uint8_t> _hasPopUp;
     int _popUpCount = 0;
-    // (collider, place) sorted by collider, for the knife's look-ups.
+    // (collider, place) sorted by collider, for the knife's look-ups, built from the colliders
+    // listed in _indexedColliders; each piece's first place is marked in _firstPlaces.
     std::vector<std::pair<const engine::Collider*, int>> _pieceByCollider;
+    std::vector<const engine::Collider*> _indexedColliders;
+    std::vector<std::uint8_t> _firstPlaces;
+    std::int32_t _indexedPieceCount = 0;
     engine::Tween _disableTween;
     Game::Morvane::IncomeUpgradeData* _incomeData = nullptr;
     const Game::Morvane::Soap::PiecesParent::MVPiecesPriceData* _piecesPriceData = nullptr;
