@@ -389,13 +389,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
         return;
     }
     std::uint32_t b = Allocate(_bodies, _freeBodies);
-    SlotList colliders = std::move(_bodies[b].colliders);
-    colliders.clear();
-    _bodies[b] = BodySlot{};
-    _bodies[b].colliders = std::move(colliders);
-    _bodies[b].body = &body;
-    _bodies[b].transform = body.transform();
-    _bodies[b].kinematic = body._isKinematic;
+    _bodies[b].Reset(&body, body.transform(), body._isKinematic);
     body._slot = static_cast<int>(b);
     _bodyObjects.Add(body.gameObject());
     ++_bodyCount;
@@ -421,12 +415,9 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     }
     // Walked from a copy: reattaching may file colliders with another body. The slot keeps
     // its list's room for the next body.
-    SlotList& colliders = _bodies[b].colliders;
+    const SlotList& colliders = _bodies[b].colliders;
     _detaching.assign(colliders.begin(), colliders.end());
-    colliders.clear();
-    SlotList room = std::move(colliders);
-    _bodies[b] = BodySlot{};
-    _bodies[b].colliders = std::move(room);
+    _bodies[b].Reset(nullptr, nullptr, false);
     body._slot = -1;
     _bodyObjects.Remove(body.gameObject());
     for (std::uint32_t s : _detaching) {

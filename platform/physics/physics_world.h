@@ -148,6 +148,16 @@ class PhysicsWorld {
         SlotList colliders;
         int awakeIndex = -1;  // place in _awake, or -1 when kinematic or asleep
         float stillTime = 0;
+
+        // As a new slot for the body, but the collider list keeps any room it took.
+        void Reset(Rigidbody* owner, Transform* at, bool isKinematic) {
+            body = owner;
+            transform = at;
+            kinematic = isKinematic;
+            colliders.clear();
+            awakeIndex = -1;
+            stillTime = 0;
+        }
     };
     struct Enter {
         Ref<Collider> a, b;
