@@ -16,63 +16,65 @@ class SlotList {
     SlotList& operator=(const SlotList&) = delete;
     SlotList(SlotList&& other) noexcept { *this = std::move(other); }
     SlotList& operator=(SlotList&& other) noexcept {
+        std::uint32_t count = other.Size();
         std::copy(other._inline, other._inline + kInline, _inline);
-        _size = other._size;
         _spill = std::move(other._spill);
-        _data = other.Spilled() ? _spill.data() : _inline;
-        other._size = 0;
+        _data = count > kInline ? _spill.data() : _inline;
+        _end = _data + count;
         other._spill.clear();
-        other._data = other._inline;
+        other._data = other._end = other._inline;
         return *this;
     }
 
-    // Read where the items are kept now, as cheaply as a vector's.
+    // Two pointers, as a vector's: the step walks these lists for every body it moves.
     const std::uint32_t* begin() const { return _data; }
-    const std::uint32_t* end() const { return _data + _size; }
-    std::size_t size() const { return _size; }
-    bool empty() const { return _size == 0; }
+    const std::uint32_t* end() const { return _end; }
+    std::size_t size() const { return Size(); }
+    bool empty() const { return _end == _data; }
 
     void push_back(std::uint32_t slot) {
-        if (_size < kInline) {
-            _inline[_size++] = slot;
+        std::uint32_t count = Size();
+        if (count < kInline) {
+            *_end++ = slot;
             return;
         }
-        if (_size == kInline) {
+        if (count == kInline) {
             _spill.assign(_inline, _inline + kInline);
         }
         _spill.push_back(slot);
         _data = _spill.data();
-        ++_size;
+        _end = _data + _spill.size();
     }
     // Takes every `slot` out, keeping the order of the rest.
     void erase(std::uint32_t slot) {
-        if (!Spilled()) {
-            std::uint32_t* last = std::remove(_inline, _inline + _size, slot);
-            _size = static_cast<std::uint32_t>(last - _inline);
+        if (_data == _inline) {
+            _end = std::remove(_inline, _end, slot);
             return;
         }
         std::erase(_spill, slot);
-        _size = static_cast<std::uint32_t>(_spill.size());
-        if (_size <= kInline) {
+        if (_spill.size() <= kInline) {
             std::copy(_spill.begin(), _spill.end(), _inline);
-            _spill.clear();
             _data = _inline;
+            _end = _inline + _spill.size();
+            _spill.clear();
+            return;
         }
+        _data = _spill.data();
+        _end = _data + _spill.size();
     }
     // Empties the list; room taken for a long one is kept.
     void clear() {
-        _size = 0;
         _spill.clear();
-        _data = _inline;
+        _data = _end = _inline;
     }
 
   private:
-    static constexpr std::uint32_t kInline = 3;
-    bool Spilled() const { return _size > kInline; }
+    static constexpr std::uint32_t kInline = 2;
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(_end - _data); }
 
-    std::uint32_t* _data = _inline;  // _inline, or the spill's items while it is in use
     std::uint32_t _inline[kInline] = {};
-    std::uint32_t _size = 0;
+    std::uint32_t* _data = _inline;  // _inline, or the spill's items while it is in use
+    std::uint32_t* _end = _inline;
     std::vector<std::uint32_t> _spill;  // the whole list while it is longer than kInline
 };
 

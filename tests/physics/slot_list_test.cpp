@@ -41,7 +41,7 @@ TEST(SlotList, KeepsOrderAsAVectorThroughGrowingAndShrinking) {
 // A moved list reads its items where they now are, held in place or spilled, and the list
 // moved from is empty and usable.
 TEST(SlotList, MovedListsReadTheirOwnItems) {
-    for (std::uint32_t count : {2u, 3u, 7u}) {
+    for (std::uint32_t count : {1u, 2u, 3u, 7u}) {
         engine::SlotList from;
         std::vector<std::uint32_t> expected;
         for (std::uint32_t i = 0; i < count; ++i) {
