@@ -118,7 +118,6 @@ void MVSoapPiecesParentBase::BuildUncutPieces() {
         Debug::LogError("Cut Soap Colliders and Rigidbodies are not the same count");
         return;
     }
-    std::size_t count = soapPiecesColliders.size();
     // A pooled slice comes back with the same pieces time after time: the look-up table is
     // sorted again only when the pieces changed.
     if (!IndexedPiecesHold()) {
@@ -126,6 +125,20 @@ void MVSoapPiecesParentBase::BuildUncutPieces() {
     }
     _uncut = _firstPlaces;
     soapPiecesCount = _indexedPieceCount;
+    MakeRoomForPopUps();
+}
+
+void MVSoapPiecesParentBase::PreparePieces() {
+    if (soapPiecesRigidbodies.size() != soapPiecesColliders.size()) {
+        return;  // told when it is switched on
+    }
+    IndexPieces();
+    _uncut.reserve(_firstPlaces.size());
+    MakeRoomForPopUps();
+}
+
+void MVSoapPiecesParentBase::MakeRoomForPopUps() {
+    std::size_t count = soapPiecesColliders.size();
     if (_popUps.size() != count) {
         _popUps.resize(count);
         _hasPopUp.assign(count, 0);
@@ -149,6 +162,8 @@ void MVSoapPiecesParentBase::IndexPieces() {
     std::size_t count = soapPiecesColliders.size();
     _indexedColliders.clear();
     _pieceByCollider.clear();
+    _indexedColliders.reserve(count);
+    _pieceByCollider.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const engine::Collider* collider = soapPiecesColliders[i].get();
         _indexedColliders.push_back(collider);

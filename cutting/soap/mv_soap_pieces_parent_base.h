@@ -42,6 +42,9 @@ class MVSoapPiecesParentBase : public engine::Component {
     std::int32_t cutSoapPiecesCount = 0;
 
     void SetSoapLevel(std::int32_t level);
+    // Builds the look-up table of the listed pieces and the room for their pop-ups now, when
+    // the slice is made, so that switching it on for the first time allocates none of it.
+    void PreparePieces();
     void set_CanCut(bool value) { canCut = value; }
     // Detaches and pays the piece of `col`, if it is an uncut piece of this slice and the
     // slice is open; then finishes the slice if at most two pieces are left.
@@ -77,6 +80,7 @@ class MVSoapPiecesParentBase : public engine::Component {
     // Whether the look-up table was built from the colliders listed now.
     bool IndexedPiecesHold() const;
     void IndexPieces();
+    void MakeRoomForPopUps();
     void PreparePopUps();
     // The place of `col` in the piece lists, or -1 when it is no piece of this slice.
     int PieceOf(const engine::Collider& col) const;
