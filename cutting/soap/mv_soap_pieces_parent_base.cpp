@@ -118,27 +118,68 @@ void MVSoapPiecesParentBase::BuildUncutPieces() {
         Debug::LogError("Cut Soap Colliders and Rigidbodies are not the same count");
         return;
     }
+    // A pooled slice comes back with the same pieces time after time: the look-up table is
+    // sorted again only when the pieces changed.
+    if (!IndexedPiecesHold()) {
+        IndexPieces();
+    }
+    _uncut = _firstPlaces;
+    soapPiecesCount = _indexedPieceCount;
+    MakeRoomForPopUps();
+}
+
+void MVSoapPiecesParentBase::PreparePieces() {
+    if (soapPiecesRigidbodies.size() != soapPiecesColliders.size()) {
+        return;  // told when it is switched on
+    }
+    IndexPieces();
+    _uncut.reserve(_firstPlaces.size());
+    MakeRoomForPopUps();
+}
+
+void MVSoapPiecesParentBase::MakeRoomForPopUps() {
     std::size_t count = soapPiecesColliders.size();
-    _pieceByCollider.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (const engine::Collider* collider = soapPiecesColliders[i].get()) {
-            _pieceByCollider.emplace_back(collider, static_cast<int>(i));
-        }
-    }
-    std::sort(_pieceByCollider.begin(), _pieceByCollider.end());
-    _uncut.assign(count, 0);
-    soapPiecesCount = 0;
-    // A collider listed twice is one piece, at its first place.
-    for (std::size_t k = 0; k < _pieceByCollider.size(); ++k) {
-        if (k == 0 || _pieceByCollider[k].first != _pieceByCollider[k - 1].first) {
-            _uncut[static_cast<std::size_t>(_pieceByCollider[k].second)] = 1;
-            ++soapPiecesCount;
-        }
-    }
     if (_popUps.size() != count) {
         _popUps.resize(count);
         _hasPopUp.assign(count, 0);
         _popUpCount = 0;
+    }
+}
+
+bool MVSoapPiecesParentBase::IndexedPiecesHold() const {
+    if (_indexedColliders.size() != soapPiecesColliders.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < _indexedColliders.size(); ++i) {
+        if (soapPiecesColliders[i].get() != _indexedColliders[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void MVSoapPiecesParentBase::IndexPieces() {
+    std::size_t count = soapPiecesColliders.size();
+    _indexedColliders.clear();
+    _pieceByCollider.clear();
+    _indexedColliders.reserve(count);
+    _pieceByCollider.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const engine::Collider* collider = soapPiecesColliders[i].get();
+        _indexedColliders.push_back(collider);
+        if (collider) {
+            _pieceByCollider.emplace_back(collider, static_cast<int>(i));
+        }
+    }
+    std::sort(_pieceByCollider.begin(), _pieceByCollider.end());
+    _firstPlaces.assign(count, 0);
+    _indexedPieceCount = 0;
+    // A collider listed twice is one piece, at its first place.
+    for (std::size_t k = 0; k < _pieceByCollider.size(); ++k) {
+        if (k == 0 || _pieceByCollider[k].first != _pieceByCollider[k - 1].first) {
+            _firstPlaces[static_cast<std::size_t>(_pieceByCollider[k].second)] = 1;
+            ++_indexedPieceCount;
+        }
     }
 }
 

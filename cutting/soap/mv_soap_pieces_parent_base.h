@@ -42,6 +42,9 @@ class MVSoapPiecesParentBase : public engine::Component {
     std::int32_t cutSoapPiecesCount = 0;
 
     void SetSoapLevel(std::int32_t level);
+    // Builds the look-up table of the listed pieces and the room for their pop-ups now, when
+    // the slice is made, so that switching it on for the first time allocates none of it.
+    void PreparePieces();
     void set_CanCut(bool value) { canCut = value; }
     // Detaches and pays the piece of `col`, if it is an uncut piece of this slice and the
     // slice is open; then finishes the slice if at most two pieces are left.
@@ -74,6 +77,10 @@ class MVSoapPiecesParentBase : public engine::Component {
 
     void CollectPieces();
     void BuildUncutPieces();
+    // Whether the look-up table was built from the colliders listed now.
+    bool IndexedPiecesHold() const;
+    void IndexPieces();
+    void MakeRoomForPopUps();
     void PreparePopUps();
     // The place of `col` in the piece lists, or -1 when it is no piece of this slice.
     int PieceOf(const engine::Collider& col) const;
@@ -93,8 +100,12 @@ class MVSoapPiecesParentBase : public engine::Component {
     std::vector<PopUpMove> _popUps;
     std::vector<std::uint8_t> _hasPopUp;
     int _popUpCount = 0;
-    // (collider, place) sorted by collider, for the knife's look-ups.
+    // (collider, place) sorted by collider, for the knife's look-ups, built from the colliders
+    // listed in _indexedColliders; each piece's first place is marked in _firstPlaces.
     std::vector<std::pair<const engine::Collider*, int>> _pieceByCollider;
+    std::vector<const engine::Collider*> _indexedColliders;
+    std::vector<std::uint8_t> _firstPlaces;
+    std::int32_t _indexedPieceCount = 0;
     engine::Tween _disableTween;
     Game::Morvane::IncomeUpgradeData* _incomeData = nullptr;
     const Game::Morvane::Soap::PiecesParent::MVPiecesPriceData* _piecesPriceData = nullptr;

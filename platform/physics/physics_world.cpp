@@ -22,10 +22,6 @@ std::uint32_t Allocate(std::vector<T>& slots, std::vector<std::uint32_t>& free) 
     return static_cast<std::uint32_t>(slots.size() - 1);
 }
 
-void EraseValue(std::vector<std::uint32_t>& list, std::uint32_t value) {
-    std::erase(list, value);
-}
-
 // Whether the ray passes through the box (or starts in it) within maxDistance.
 bool RayMeetsBox(const Ray& ray, const Aabb& box, float maxDistance) {
     float enter = 0, exit = maxDistance;
@@ -63,6 +59,12 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
     _freeColliders.reserve(kSlotsReserved);
     _bodies.reserve(kSlotsReserved);
     _freeBodies.reserve(kSlotsReserved);
+    for (SpatialGrid* grid : {&_solids, &_triggers, &_asleep}) {
+        grid->Reserve(kSlotsReserved);
+    }
+    _moved.reserve(kSlotsReserved);
+    _dynamic.reserve(kSlotsReserved);
+    _awake.reserve(kSlotsReserved);
     _hook = _engine.AddFrameHook(FrameStage::FixedStep,
                                  [this] { Step(_engine.clock().fixedDeltaTime); });
 }
@@ -134,7 +136,7 @@ void PhysicsWorld::Register(Collider& collider) {
         _bodies[slot.body].colliders.push_back(s);
     }
     ++_colliderCount;
-    Refile(s);
+    FileNew(s);
     MarkMoved(s);
 }
 
@@ -151,7 +153,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     LeaveDynamic(s);
     LeaveGrid(s);
     if (slot.body >= 0) {
-        EraseValue(_bodies[slot.body].colliders, s);
+        _bodies[slot.body].colliders.erase(s);
     }
     _engine.transformWatch().Unwatch(*slot.transform, s);
     slot.collider = nullptr;
@@ -262,9 +264,11 @@ void PhysicsWorld::RebuildFresh(std::uint32_t s) {
 }
 
 void PhysicsWorld::LeaveGrid(std::uint32_t s) {
-    _solids.Remove(s);
-    _triggers.Remove(s);
-    _asleep.Remove(s);
+    ColliderSlot& slot = _colliders[s];
+    if (slot.filed != Filed::None) {
+        Grid(slot.filed).Remove(s);
+        slot.filed = Filed::None;
+    }
 }
 
 void PhysicsWorld::MarkMoved(std::uint32_t s) {
@@ -298,27 +302,38 @@ void PhysicsWorld::Refile(std::uint32_t s) {
         return;
     }
     LeaveDynamic(s);
-    SpatialGrid& grid = GridOf(slot);
     // A body that changed mode or fell asleep moves from one grid to another.
-    for (SpatialGrid* other : {&_solids, &_triggers, &_asleep}) {
-        if (other != &grid) {
-            other->Remove(s);
-        }
-    }
-    if (!grid.Contains(s)) {
-        grid.Insert(s, slot.box, slot.layer);
+    Filed grid = GridFor(slot);
+    if (slot.filed != grid) {
+        LeaveGrid(s);
+        Grid(grid).Insert(s, slot.box, slot.layer);
+        slot.filed = grid;
     }
 }
 
-void PhysicsWorld::Reattach(std::uint32_t s) {
+void PhysicsWorld::FileNew(std::uint32_t s) {
     ColliderSlot& slot = _colliders[s];
-    int body = FindBody(*slot.collider);
+    if (IsAwake(slot.body)) {
+        slot.dynamicIndex = static_cast<int>(_dynamic.size());
+        _dynamic.push_back(s);
+        return;
+    }
+    slot.filed = GridFor(slot);
+    Grid(slot.filed).Insert(s, slot.box, slot.layer);
+}
+
+void PhysicsWorld::Reattach(std::uint32_t s) {
+    AttachTo(s, FindBody(*_colliders[s].collider));
+}
+
+void PhysicsWorld::AttachTo(std::uint32_t s, int body) {
+    ColliderSlot& slot = _colliders[s];
     if (body == slot.body) {
         return;
     }
     bool wasSolid = IsSolid(slot);
     if (slot.body >= 0) {
-        EraseValue(_bodies[slot.body].colliders, s);
+        _bodies[slot.body].colliders.erase(s);
     }
     slot.body = body;
     if (body >= 0) {
@@ -331,7 +346,7 @@ void PhysicsWorld::Reattach(std::uint32_t s) {
     }
 }
 
-void PhysicsWorld::ReattachBelow(GameObject& root) {
+void PhysicsWorld::AttachBelow(const GameObject& root, int body) {
     // The registered colliders are the ones the transform watch knows below the object: no
     // walk over every component asking each whether it is a collider (pooled pieces come back
     // by the hundred, each body after its collider).
@@ -339,10 +354,23 @@ void PhysicsWorld::ReattachBelow(GameObject& root) {
     slots.clear();
     _engine.transformWatch().CollectWatchedBelow(*root.transform(), slots);
     for (std::uint32_t s : slots) {
-        if (_colliders[s].collider) {
-            Reattach(s);
+        if (const Collider* collider = _colliders[s].collider) {
+            AttachTo(s, NearestBodyBelow(*collider, root, body));
         }
     }
+}
+
+int PhysicsWorld::NearestBodyBelow(const Collider& collider, const GameObject& root,
+                                   int body) const {
+    for (const GameObject* o = collider.gameObject(); o != &root; o = o->parent()) {
+        if (!_bodyObjects.Contains(o)) {
+            continue;
+        }
+        if (Rigidbody* nearer = FirstBodyOf(*o); nearer && nearer->_slot >= 0) {
+            return nearer->_slot;
+        }
+    }
+    return body;
 }
 
 void PhysicsWorld::DropPartners(std::uint32_t s) {
@@ -361,13 +389,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
         return;
     }
     std::uint32_t b = Allocate(_bodies, _freeBodies);
-    std::vector<std::uint32_t> colliders = std::move(_bodies[b].colliders);
-    colliders.clear();
-    _bodies[b] = BodySlot{};
-    _bodies[b].colliders = std::move(colliders);
-    _bodies[b].body = &body;
-    _bodies[b].transform = body.transform();
-    _bodies[b].kinematic = body._isKinematic;
+    _bodies[b].Reset(&body, body.transform(), body._isKinematic);
     body._slot = static_cast<int>(b);
     _bodyObjects.Add(body.gameObject());
     ++_bodyCount;
@@ -375,7 +397,12 @@ void PhysicsWorld::Register(Rigidbody& body) {
         _bodies[b].awakeIndex = static_cast<int>(_awake.size());
         _awake.push_back(b);
     }
-    ReattachBelow(*body.gameObject());
+    // A collider's search for its body stops at this object only if this is the body the
+    // search takes there; below another one nothing changes.
+    GameObject& object = *body.gameObject();
+    if (FirstBodyOf(object) == &body) {
+        AttachBelow(object, static_cast<int>(b));
+    }
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
@@ -388,12 +415,9 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     }
     // Walked from a copy: reattaching may file colliders with another body. The slot keeps
     // its list's room for the next body.
-    std::vector<std::uint32_t>& colliders = _bodies[b].colliders;
+    const SlotList& colliders = _bodies[b].colliders;
     _detaching.assign(colliders.begin(), colliders.end());
-    colliders.clear();
-    std::vector<std::uint32_t> room = std::move(colliders);
-    _bodies[b] = BodySlot{};
-    _bodies[b].colliders = std::move(room);
+    _bodies[b].Reset(nullptr, nullptr, false);
     body._slot = -1;
     _bodyObjects.Remove(body.gameObject());
     for (std::uint32_t s : _detaching) {

@@ -33,6 +33,7 @@
 #include "platform/physics/parent_pose_memo.h"
 #include "platform/physics/pose_cache.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/slot_list.h"
 #include "platform/physics/spatial_grid.h"
 
 namespace engine {
@@ -118,6 +119,8 @@ class PhysicsWorld {
         std::uint32_t slot;
         std::uint32_t id;
     };
+    // The grid a collider is filed in.
+    enum class Filed : std::uint8_t { None, Solids, Triggers, Asleep };
     // Fields a pass reads for every collider come first, in one cache line.
     struct ColliderSlot {
         Collider* collider = nullptr;  // null: a free slot
@@ -132,6 +135,7 @@ class PhysicsWorld {
         bool trigger = false;
         bool moved = false;  // listed in _moved
         bool resync = true;  // build from the transform when next read, whatever it says
+        Filed filed = Filed::None;
         Aabb box;
         Shape shape;
         Vec3 stepStartCenter;  // where the last step left the shape: the start of sweeps
@@ -142,9 +146,19 @@ class PhysicsWorld {
         Rigidbody* body = nullptr;  // null: a free slot
         Transform* transform = nullptr;
         bool kinematic = false;  // mirrors the body's flag, read in the inner loops
-        std::vector<std::uint32_t> colliders;
+        SlotList colliders;
         int awakeIndex = -1;  // place in _awake, or -1 when kinematic or asleep
         float stillTime = 0;
+
+        // As a new slot for the body, but the collider list keeps any room it took.
+        void Reset(Rigidbody* owner, Transform* at, bool isKinematic) {
+            body = owner;
+            transform = at;
+            kinematic = isKinematic;
+            colliders.clear();
+            awakeIndex = -1;
+            stillTime = 0;
+        }
     };
     struct Enter {
         Ref<Collider> a, b;
@@ -160,8 +174,16 @@ class PhysicsWorld {
 
     // registry (physics_world.cpp)
     int FindBody(const Collider& collider) const;
+    // The nearest registered body at or above the collider, below `root`; `body` (the one on
+    // root that a search reaching root stops at) when there is none.
+    int NearestBodyBelow(const Collider& collider, const GameObject& root, int body) const;
     void Reattach(std::uint32_t slot);
-    void ReattachBelow(GameObject& root);
+    // Moves the collider to `body` (-1: none) if it is not with it already.
+    void AttachTo(std::uint32_t slot, int body);
+    // Reattaches the colliders at or below root, a body on which, `body`, just came.
+    void AttachBelow(const GameObject& root, int body);
+    // Files a slot just taken (in no grid, not moving) where its body's state puts it.
+    void FileNew(std::uint32_t slot);
     // Files the collider where its body's state puts it: the awake list or the grid.
     void Refile(std::uint32_t slot);
     void LeaveDynamic(std::uint32_t slot);
@@ -172,12 +194,16 @@ class PhysicsWorld {
     void MoveShape(std::uint32_t slot, const Pose& pose);
     // Rebuilds from the transform now, bypassing the pass's cached parent poses.
     void RebuildFresh(std::uint32_t slot);
-    SpatialGrid& GridOf(const ColliderSlot& slot) {
-        return slot.trigger ? _triggers : IsDynamicBody(slot.body) ? _asleep : _solids;
+    // The grid the collider belongs in while it is not moving.
+    Filed GridFor(const ColliderSlot& slot) const {
+        return slot.trigger               ? Filed::Triggers
+               : IsDynamicBody(slot.body) ? Filed::Asleep
+                                          : Filed::Solids;
     }
-    bool InGrid(std::uint32_t slot) const {
-        return _solids.Contains(slot) || _triggers.Contains(slot) || _asleep.Contains(slot);
+    SpatialGrid& Grid(Filed grid) {
+        return grid == Filed::Triggers ? _triggers : grid == Filed::Asleep ? _asleep : _solids;
     }
+    SpatialGrid& GridOf(const ColliderSlot& slot) { return Grid(GridFor(slot)); }
     void LeaveGrid(std::uint32_t slot);
     void MarkMoved(std::uint32_t slot);
     void DropPartners(std::uint32_t slot);

@@ -40,6 +40,20 @@ void SpatialGrid::SetCellSize(float cellSize) {
     }
 }
 
+void SpatialGrid::Reserve(std::size_t items) {
+    _items.reserve(items);
+    _filed.reserve(items);
+    const std::size_t cells = items / 4;
+    _buckets.reserve(cells);
+    std::size_t tableSize = _table.size();
+    while (tableSize < cells * 3) {
+        tableSize *= 2;
+    }
+    while (_table.size() < tableSize) {
+        Grow();
+    }
+}
+
 int SpatialGrid::LevelOf(const Aabb& box) const {
     Vec3 e = box.extents();
     float reach = std::max({e.x, e.y, e.z}) * 2;

@@ -24,6 +24,9 @@ class SpatialGrid {
     float cellSize() const { return _cellSize; }
     // Re-files every item under cells of the new size.
     void SetCellSize(float cellSize);
+    // Makes room for items numbered below `items` and for a cell a few items each, so filing
+    // them never moves the tables in the middle of play.
+    void Reserve(std::size_t items);
 
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 

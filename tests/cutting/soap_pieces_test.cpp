@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -179,6 +180,28 @@ TEST_F(SoapPieces, AReusedSliceKeepsItsPopUpsAndPutsItsPiecesBack) {
         EXPECT_EQ(body->transform()->localPosition(), positions->positions[i].localPosition);
         EXPECT_TRUE(slice.IsUncut(*slice.soapPiecesColliders[i]));
     }
+}
+
+// A slice switched on again after its lists changed (pieces listed the other way round, one of
+// them destroyed) finds its pieces at their places in the lists as they are now.
+TEST_F(SoapPieces, ASliceSwitchedOnAgainReadsItsListsAsTheyAreNow) {
+    auto& slice = MakeSlice(4);
+    slice.gameObject()->SetActive(false);
+    std::reverse(slice.soapPiecesColliders.begin(), slice.soapPiecesColliders.end());
+    std::reverse(slice.soapPiecesRigidbodies.begin(), slice.soapPiecesRigidbodies.end());
+    engine::GameObject* gone = slice.soapPiecesColliders[1]->gameObject();
+    game->Destroy(gone);
+    Seconds(0.1f);
+    slice.gameObject()->SetActive(true);
+    EXPECT_EQ(slice.soapPiecesCount, 3);
+    engine::Rigidbody& first = *slice.soapPiecesRigidbodies[0];
+    engine::Vec3 at = first.position();
+    slice.CutPiece(*slice.soapPiecesColliders[0]);
+    ASSERT_EQ(collected.places.size(), 1u);
+    EXPECT_EQ(collected.places[0], at) << "paid at the piece now listed first";
+    EXPECT_FALSE(first.isKinematic());
+    EXPECT_FALSE(slice.IsUncut(*slice.soapPiecesColliders[0]));
+    EXPECT_TRUE(slice.IsUncut(*slice.soapPiecesColliders[2]));
 }
 
 TEST_F(SoapPieces, TheFirstEnablingOfAFreshReusableSliceLeavesItAsItIs) {

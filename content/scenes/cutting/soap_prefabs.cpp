@@ -105,6 +105,7 @@ void BuildPieces(engine::GameObject& slice, const std::vector<SlicePiece>& piece
             renderers->emplace_back(renderer);
         }
     }
+    parent.PreparePieces();
 }
 
 engine::GameObject* MakeSlice(engine::GameObject& bar, const std::string& name, engine::Vec3 at) {
