@@ -1,6 +1,7 @@
 #include "cutting/soap/mv_soap_pieces_parent_base.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "cutting/morvane_game_manager.h"
 #include "cutting/soap/mv_pieces_price_data.h"
@@ -26,12 +27,7 @@ constexpr float kPopUpDuration = 0.085f;
 
 // The layer of a one-layer mask: the position of its highest set bit.
 int LayerOf(std::uint32_t mask) {
-    int count = 0;
-    while (mask != 0) {
-        mask >>= 1;
-        ++count;
-    }
-    return count - 1;
+    return static_cast<int>(std::bit_width(mask)) - 1;
 }
 
 void CollectFrom(engine::GameObject& object, std::vector<engine::Ref<engine::Rigidbody>>& bodies,
