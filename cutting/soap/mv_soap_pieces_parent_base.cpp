@@ -211,17 +211,12 @@ void MVSoapPiecesParentBase::PopUp(std::size_t piece) {
 void MVSoapPiecesParentBase::FinishSlice() {
     cleaned = true;
     ForEachUncutPiece([](engine::Rigidbody& body, std::size_t) { body.set_isKinematic(false); });
-    engine::Ref<engine::GameObject> slice(gameObject());
+    // The call has this slice as its target, so it never runs once the slice is gone; and
+    // switching the slice off kills it.
     _disableTween = engine()
                         .Subsystem<engine::TweenManager>()
                         .DelayedCall(
-                            kDisableDelay,
-                            [slice] {
-                                if (slice) {
-                                    slice->SetActive(false);
-                                }
-                            },
-                            true)
+                            kDisableDelay, [this] { gameObject()->SetActive(false); }, true)
                         .SetTarget(this);
     OnSoapSlicesCut.Invoke();
 }
