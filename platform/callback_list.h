@@ -22,13 +22,12 @@ class CallbackList {
     // Calls receiver->method(args...).
     template <class R>
     void AddListener(R* receiver, void (R::*method)(Args...)) {
-        _entries.push_back(
-            Entry{receiver, KeyOf(method), LivenessOf(receiver),
-                  [receiver, method](Args... args) { (receiver->*method)(args...); }});
+        Writable().push_back(
+            Entry{receiver, KeyOf(method), LivenessOf(receiver), &CallMember<R>, {}});
     }
     // A callback with no receiver; `key` identifies it for removal (nullptr: never equal).
     void AddListener(std::function<void(Args...)> call, const void* key = nullptr) {
-        _entries.push_back(Entry{key, {}, nullptr, std::move(call)});
+        Writable().push_back(Entry{key, {}, nullptr, &CallFunction, std::move(call)});
     }
     // Removes the first callback equal to (receiver, method).
     template <class R>
@@ -40,39 +39,59 @@ class CallbackList {
     template <class R>
     bool Contains(R* receiver, void (R::*method)(Args...)) const {
         MethodKey key = KeyOf(method);
-        for (const Entry& entry : _entries) {
+        for (const Entry& entry : Entries()) {
             if (entry.receiver == receiver && entry.method == key) {
                 return true;
             }
         }
         return false;
     }
-    void RemoveAllListeners() { _entries.clear(); }
+    void RemoveAllListeners() {
+        if (_entries.use_count() > 1) {
+            _entries.reset();  // whoever still reads the entries keeps them
+        } else if (_entries) {
+            _entries->clear();
+        }
+    }
 
     void Invoke(Args... args) const {
-        if (_entries.empty()) {
+        if (empty()) {
             return;
         }
-        std::vector<Entry> snapshot = _entries;
-        for (const Entry& entry : snapshot) {
+        // Holding the entries keeps them as they are: a change made by a callback copies them.
+        const std::shared_ptr<std::vector<Entry>> held = _entries;
+        for (const Entry& entry : *held) {
             if (entry.liveness && !entry.liveness->alive) {
                 continue;
             }
-            entry.call(args...);
+            entry.invoke(entry, args...);
         }
     }
-    std::size_t count() const { return _entries.size(); }
-    bool empty() const { return _entries.empty(); }
+    std::size_t count() const { return _entries ? _entries->size() : 0; }
+    bool empty() const { return count() == 0; }
 
   private:
     // Member pointers compared by their bytes; all of ours fit in two words.
     using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
+    struct Entry;
+    using Invoker = void (*)(const Entry&, Args...);
+    // A member callback is its receiver and method alone, so adding one allocates nothing
+    // beyond its place in the list; `call` is only for callbacks without a receiver.
     struct Entry {
         const void* receiver;
         MethodKey method;
         std::shared_ptr<const Liveness> liveness;
+        Invoker invoke;
         std::function<void(Args...)> call;
     };
+    template <class R>
+    static void CallMember(const Entry& entry, Args... args) {
+        void (R::*method)(Args...);
+        std::memcpy(&method, entry.method.data(), sizeof(method));
+        R* receiver = static_cast<R*>(const_cast<void*>(entry.receiver));
+        (receiver->*method)(args...);
+    }
+    static void CallFunction(const Entry& entry, Args... args) { entry.call(args...); }
     template <class M>
     static MethodKey KeyOf(M method) {
         static_assert(sizeof(M) <= sizeof(MethodKey), "member pointer too large");
@@ -92,14 +111,31 @@ class CallbackList {
         if (!receiver) {
             return;
         }
-        for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-            if (it->receiver == receiver && it->method == method) {
-                _entries.erase(it);
+        const std::vector<Entry>& entries = Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].receiver == receiver && entries[i].method == method) {
+                std::vector<Entry>& writable = Writable();
+                writable.erase(writable.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
     }
-    std::vector<Entry> _entries;
+    const std::vector<Entry>& Entries() const {
+        static const std::vector<Entry> kNone;
+        return _entries ? *_entries : kNone;
+    }
+    // The entries, for a change: copied first when an invoke (or a copy of this list) still
+    // reads them.
+    std::vector<Entry>& Writable() {
+        if (!_entries) {
+            _entries = std::make_shared<std::vector<Entry>>();
+        } else if (_entries.use_count() > 1) {
+            _entries = std::make_shared<std::vector<Entry>>(*_entries);
+        }
+        return *_entries;
+    }
+
+    std::shared_ptr<std::vector<Entry>> _entries;
 };
 
 }  // namespace engine

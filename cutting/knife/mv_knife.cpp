@@ -92,12 +92,26 @@ void MVKnife::SetKnifeAngle(engine::Quat rotation) {
     engine::TweenLocalRotation(*transform(), rotation, Data().knifeRotationTime);
 }
 
+Soap::MVSoapPiecesParentBase* MVKnife::PiecesParentOf(engine::GameObject& parent) {
+    // Components are only ever added after the ones there and a removed one reads as gone, so
+    // the first match found stays the first while it lives and is not being destroyed.
+    Soap::MVSoapPiecesParentBase* last = _lastPiecesParent.get();
+    if (last && last->gameObject() == &parent && !last->IsDestroyRequested()) {
+        return last;
+    }
+    Soap::MVSoapPiecesParentBase* found = parent.GetComponent<Soap::MVSoapPiecesParentBase>();
+    if (found) {
+        _lastPiecesParent = found;
+    }
+    return found;
+}
+
 void MVKnife::CutThroughParent(engine::Collider& collider) {
     engine::Transform* parent = collider.transform()->parent();
     if (!parent) {
         return;
     }
-    if (auto* pieces = parent->gameObject()->GetComponent<Soap::MVSoapPiecesParentBase>()) {
+    if (auto* pieces = PiecesParentOf(*parent->gameObject())) {
         pieces->CutPiece(collider);
     }
 }

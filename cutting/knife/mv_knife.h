@@ -13,6 +13,13 @@
 namespace Morvane::Morvane::Knife {
 
 class KnifeController;
+}  // namespace Morvane::Morvane::Knife
+
+namespace Morvane::Morvane::Soap {
+class MVSoapPiecesParentBase;
+}  // namespace Morvane::Morvane::Soap
+
+namespace Morvane::Morvane::Knife {
 
 class MVKnife : public Core::VN_EventSystem_EventListener {
   public:
@@ -49,13 +56,17 @@ class MVKnife : public Core::VN_EventSystem_EventListener {
 
   private:
     // Cuts `collider` when its parent carries a soap pieces parent.
-    static void CutThroughParent(engine::Collider& collider);
+    void CutThroughParent(engine::Collider& collider);
+    // The parent's soap pieces parent, as GetComponent finds it. A cut meets the pieces of a
+    // few slices one after another, so the last slice found is asked first.
+    Soap::MVSoapPiecesParentBase* PiecesParentOf(engine::GameObject& parent);
 
     engine::Ref<engine::Collider> _knifeTriggerCollider;
     engine::Ref<KnifeController> _knifeController;
     bool _isKnifeCutting = true;
     bool _subscribed = false;
     std::vector<engine::Collider*> _overlaps;  // reused by the overlap query
+    engine::Ref<Soap::MVSoapPiecesParentBase> _lastPiecesParent;
 };
 
 }  // namespace Morvane::Morvane::Knife

@@ -1,6 +1,7 @@
 #include "cutting/soap/mv_soap_pieces_parent_base.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "cutting/morvane_game_manager.h"
 #include "cutting/soap/mv_pieces_price_data.h"
@@ -26,12 +27,7 @@ constexpr float kPopUpDuration = 0.085f;
 
 // The layer of a one-layer mask: the position of its highest set bit.
 int LayerOf(std::uint32_t mask) {
-    int count = 0;
-    while (mask != 0) {
-        mask >>= 1;
-        ++count;
-    }
-    return count - 1;
+    return static_cast<int>(std::bit_width(mask)) - 1;
 }
 
 void CollectFrom(engine::GameObject& object, std::vector<engine::Ref<engine::Rigidbody>>& bodies,
@@ -256,17 +252,12 @@ void MVSoapPiecesParentBase::PopUp(std::size_t piece) {
 void MVSoapPiecesParentBase::FinishSlice() {
     cleaned = true;
     ForEachUncutPiece([](engine::Rigidbody& body, std::size_t) { body.set_isKinematic(false); });
-    engine::Ref<engine::GameObject> slice(gameObject());
+    // The call has this slice as its target, so it never runs once the slice is gone; and
+    // switching the slice off kills it.
     _disableTween = engine()
                         .Subsystem<engine::TweenManager>()
                         .DelayedCall(
-                            kDisableDelay,
-                            [slice] {
-                                if (slice) {
-                                    slice->SetActive(false);
-                                }
-                            },
-                            true)
+                            kDisableDelay, [this] { gameObject()->SetActive(false); }, true)
                         .SetTarget(this);
     OnSoapSlicesCut.Invoke();
 }

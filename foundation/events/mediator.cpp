@@ -9,6 +9,21 @@ namespace Core {
 
 void VN_EventSystem_Mediator::SetUpInstance() {
     _eventsDictionary.clear();
+    _lastType = nullptr;
+    _lastList = nullptr;
+}
+
+std::vector<EventCallback>* VN_EventSystem_Mediator::ListOf(const EventType& eventType) {
+    if (_lastType == &eventType) {
+        return _lastList;
+    }
+    auto found = _eventsDictionary.find(&eventType);
+    if (found == _eventsDictionary.end()) {
+        return nullptr;
+    }
+    _lastType = &eventType;
+    _lastList = &found->second;
+    return _lastList;
 }
 
 void VN_EventSystem_Mediator::OnDisable() {
@@ -34,11 +49,11 @@ void VN_EventSystem_Mediator::Subscribe(const EventCallback& callback, const Eve
 
 void VN_EventSystem_Mediator::Unsubscribe(const EventCallback& callback,
                                           const EventType& eventType) {
-    auto found = _eventsDictionary.find(&eventType);
-    if (found == _eventsDictionary.end()) {
+    std::vector<EventCallback>* found = ListOf(eventType);
+    if (!found) {
         return;
     }
-    std::vector<EventCallback>& list = found->second;
+    std::vector<EventCallback>& list = *found;
     auto first = std::find(list.begin(), list.end(), callback);
     if (first != list.end()) {
         list.erase(first);
@@ -46,12 +61,12 @@ void VN_EventSystem_Mediator::Unsubscribe(const EventCallback& callback,
 }
 
 void VN_EventSystem_Mediator::SendEvent(const EventType& eventType, const EventArguments& args) {
-    auto found = _eventsDictionary.find(&eventType);
-    if (found == _eventsDictionary.end()) {
+    const std::vector<EventCallback>* list = ListOf(eventType);
+    if (!list || list->empty()) {
         return;
     }
     // Handlers may change the list, or destroy this bus: walk a copy and touch nothing else.
-    const SubscriberSnapshot snapshot(found->second);
+    const SubscriberSnapshot snapshot(*list);
     try {
         for (const EventCallback& callback : snapshot) {
             if (!callback.empty() && callback.Fits(args)) {

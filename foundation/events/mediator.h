@@ -37,8 +37,14 @@ class VN_EventSystem_Mediator : public VN_Patterns_SingletonMono<VN_EventSystem_
 
   private:
     void CreateNewEventType(const EventType& eventType);
+    // The key's list, or nullptr when it has none. Sends come in runs of one key (a cut pays
+    // piece after piece), so the last key looked up is remembered; lists never move in the
+    // map and are only dropped all together.
+    std::vector<EventCallback>* ListOf(const EventType& eventType);
 
     std::unordered_map<const EventType*, std::vector<EventCallback>> _eventsDictionary;
+    const EventType* _lastType = nullptr;
+    std::vector<EventCallback>* _lastList = nullptr;
 };
 
 }  // namespace Core

@@ -84,7 +84,8 @@ ListenerState AudioSystem::Listener() const {
 }
 
 void AudioSystem::Tick(float realSeconds) {
-    std::vector<Ref<AudioSource>> sources = _sources;
+    std::vector<Ref<AudioSource>>& sources = _ticking;
+    sources.assign(_sources.begin(), _sources.end());
     if (!listenerPaused) {
         for (const Ref<AudioSource>& source : sources) {
             if (AudioSource* s = source.get()) {
@@ -98,6 +99,7 @@ void AudioSystem::Tick(float realSeconds) {
             s->PushVoices();
         }
     }
+    sources.clear();  // no handles held between ticks
 }
 
 }  // namespace engine

@@ -62,6 +62,9 @@ class AudioSystem {
     AudioOutput* _output;
     int _hook;
     std::vector<Ref<AudioSource>> _sources;
+    // The sources one tick walks: a copy, as sources may come and go while they advance,
+    // kept between ticks so that a frame allocates nothing.
+    std::vector<Ref<AudioSource>> _ticking;
     std::vector<Ref<AudioListener>> _listeners;
     std::vector<Live> _live;
     std::uint64_t _nextOrder = 0;

@@ -5,6 +5,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "saves/allocation_probe.h"
 
 namespace {
 
@@ -77,6 +78,16 @@ TEST_F(Sounds, ALoopPlaysOnAndAPlainClipStops) {
     Frames(1);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_TRUE(out().voices().empty());
+}
+
+TEST_F(Sounds, FramesOfPlayingSoundsAllocateNothing) {
+    source->set_clip(coins);
+    source->set_loop(true);
+    source->Play();
+    game.CreateObject("Second")->AddComponent<AudioSource>()->PlayOneShot(click);
+    Frames(2);
+    EXPECT_EQ(saves_test::LargestAllocationDuring([&] { Frames(4); }), 0u);
+    EXPECT_TRUE(source->isPlaying());
 }
 
 TEST_F(Sounds, MuteSilencesAtOnceAndSoundsPlayOnUnheard) {

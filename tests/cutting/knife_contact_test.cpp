@@ -138,6 +138,32 @@ TEST_F(KnifeContact, PiecesAlreadyInsideWhenTheCutBeginsWaitForANewEnter) {
     EXPECT_EQ(slice.cutSoapPiecesCount, 6);
 }
 
+// The knife remembers the last slice it cut through; a slice whose pieces parent is replaced
+// is cut through the one standing now.
+TEST_F(KnifeContact, CutsThroughThePiecesParentTheSliceHasNow) {
+    auto& first = SliceAt(0);
+    engine::GameObject& sliceObject = *first.gameObject();
+    std::vector<engine::Ref<engine::Collider>> pieces = first.soapPiecesColliders;
+    knife->OnTriggerEnter(*pieces[0]);
+    EXPECT_EQ(first.cutSoapPiecesCount, 1);
+    auto* second = sliceObject.AddComponent<MVSingleUseSoapPiecesParentBase>();
+    second->canCut = true;
+    knife->OnTriggerEnter(*pieces[1]);
+    EXPECT_EQ(first.cutSoapPiecesCount, 2) << "the first parent is found first";
+    EXPECT_EQ(second->cutSoapPiecesCount, 0);
+    game->Destroy(&first);
+    knife->OnTriggerEnter(*pieces[2]);
+    EXPECT_EQ(second->cutSoapPiecesCount, 1) << "one being destroyed is passed over";
+    Frames(1);
+    knife->OnTriggerEnter(*pieces[3]);
+    EXPECT_EQ(second->cutSoapPiecesCount, 2);
+    auto& other = SliceAt(2);
+    knife->OnTriggerEnter(*other.soapPiecesColliders[0]);
+    knife->OnTriggerEnter(*pieces[4]);
+    EXPECT_EQ(other.cutSoapPiecesCount, 1);
+    EXPECT_EQ(second->cutSoapPiecesCount, 3);
+}
+
 TEST_F(KnifeContact, TheOverlapBoxCutsWhatIsInsideEveryFrame) {
     knife->usePhysicsOverlapBox = true;
     knife->knifeScale = {1.5f, 0.05f, 0.05f};

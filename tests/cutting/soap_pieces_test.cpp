@@ -256,6 +256,18 @@ TEST_F(SoapPieces, AFinishedSliceSwitchesOffNineRealSecondsLater) {
     EXPECT_FALSE(slice.gameObject()->activeSelf());
 }
 
+TEST_F(SoapPieces, ATimerOutlivingItsSliceSwitchesNothingOff) {
+    auto& kept = MakeSlice(3);
+    auto& gone = MakeSlice(3);
+    CutAll(kept);
+    CutAll(gone);
+    engine::GameObject* keptObject = kept.gameObject();
+    game->Destroy(&kept);  // the component alone: its object stays
+    game->Destroy(gone.gameObject());
+    Seconds(10);
+    EXPECT_TRUE(keptObject->activeSelf());
+}
+
 TEST_F(SoapPieces, SwitchingOffDropsTheListenersAndTheTimer) {
     auto& slice = MakeSlice(3);
     int heard = 0;

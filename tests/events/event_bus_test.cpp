@@ -275,6 +275,24 @@ TEST_F(EventBusTest, WithoutABusUnsubscribingDoesNothingAndBuildsNone) {
     EXPECT_EQ(Subscribers(), 0u);
 }
 
+// The bus remembers the key it looked up last; sends that switch keys, and keys that gain
+// their first subscriber after being sent to, still reach exactly their own subscribers.
+TEST_F(EventBusTest, SendsThatSwitchKeysReachEachKeysOwnSubscribers) {
+    using Core::VN_EventSystem_GameEventSender;
+    VN_Events_Coin_AddCoinEvent::Subscribe(&a, &Probe::AddCoins);
+    VN_EventSystem_GameEventSender::Send("later", 1, true);
+    VN_EventSystem_GameEventSender::Subscribe("later", EventCallback::Bind(&b, &Probe::AddCoins));
+    VN_Events_Coin_AddCoinEvent::Send(2, true);
+    VN_EventSystem_GameEventSender::Send("later", 3, true);
+    VN_EventSystem_GameEventSender::Send("later", 4, false);
+    VN_Events_Coin_AddCoinEvent::Unsubscribe(&a, &Probe::AddCoins);
+    VN_Events_Coin_AddCoinEvent::Subscribe(&c, &Probe::AddCoins);
+    VN_EventSystem_GameEventSender::Send("later", 5, false);
+    VN_Events_Coin_AddCoinEvent::Send(6, false);
+    EXPECT_EQ(Take(), (Journal{"a.AddCoins(2,save)", "b.AddCoins(3,save)", "b.AddCoins(4)",
+                               "b.AddCoins(5)", "c.AddCoins(6)"}));
+}
+
 TEST_F(EventBusTest, DisablingTheBusEmptiesTheSlotButAnOldBusDoesNotEmptyItsSuccessor) {
     VN_EventSystem_Mediator* old = VN_EventSystem_Mediator::Instance();
     old->set_enabled(false);

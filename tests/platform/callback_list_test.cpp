@@ -5,6 +5,7 @@
 
 #include "platform/callback_list.h"
 #include "platform/engine.h"
+#include "saves/allocation_probe.h"
 
 namespace {
 
@@ -57,6 +58,46 @@ TEST(CallbackList, ChangesDuringInvokeApplyNextTime) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"first"}));
     list.Invoke(2);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "late2"}));
+}
+
+TEST(CallbackList, ACopyKeepsItsCallbacksWhileTheOriginalChanges) {
+    g_calls.clear();
+    engine::CallbackList<int> list;
+    Listener a{"a"}, b{"b"};
+    list.AddListener(&a, &Listener::Hear);
+    engine::CallbackList<int> copy = list;
+    list.AddListener(&b, &Listener::Hear);
+    copy.Invoke(1);
+    list.Invoke(2);
+    list.RemoveAllListeners();
+    copy.Invoke(3);
+    list.Invoke(4);
+    copy.RemoveListener(&a, &Listener::Hear);
+    copy.Invoke(5);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a1", "a2", "b2", "a3"}));
+}
+
+// Pooled objects listen again each time they are switched on, and lists are invoked in play.
+TEST(CallbackList, InvokingAndListeningAgainAllocateNothing) {
+    g_calls.clear();
+    engine::CallbackList<> list;
+    struct Counter {
+        int heard = 0;
+        void Hear() { ++heard; }
+        void Twice() { heard += 2; }
+    } counter;
+    list.AddListener(&counter, &Counter::Hear);
+    list.AddListener(&counter, &Counter::Twice);
+    list.RemoveAllListeners();
+    std::size_t largest = saves_test::LargestAllocationDuring([&] {
+        list.AddListener(&counter, &Counter::Hear);
+        list.AddListener(&counter, &Counter::Twice);
+        list.Invoke();
+        list.RemoveListener(&counter, &Counter::Hear);
+        list.Invoke();
+    });
+    EXPECT_EQ(largest, 0u);
+    EXPECT_EQ(counter.heard, 5);
 }
 
 TEST(CallbackList, DestroyedReceiversAreSkipped) {
