@@ -4,10 +4,16 @@
 
 namespace engine {
 
+RecordingAudioOutput::RecordingAudioOutput(std::size_t window) : _window(window > 0 ? window : 1) {}
+
 VoiceId RecordingAudioOutput::Start(const VoiceSettings& settings) {
     VoiceId id = _next++;
     _voices[id] = Voice{settings, false};
     Engine* running = Engine::TryCurrent();
+    if (_played.size() >= _window) {
+        _played.pop_front();
+    }
+    ++_playedCount;
     _played.push_back(PlayedSound{id, settings.clip ? settings.clip->name() : std::string(),
                                   settings.volume, settings.mute, settings.oneShot, settings.loop,
                                   settings.priority, settings.spatialBlend, settings.position,

@@ -1,10 +1,12 @@
 #pragma once
-// The headless sound device: silent, it remembers every voice started and keeps those
-// sounding now, so tests and the simulator can tell what the player would have heard.
+// The headless sound device: silent, it remembers the latest voices started (a bounded window,
+// so a long simulation does not grow with every sound) and keeps those sounding now, so tests
+// and the simulator can tell what the player would have heard.
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "platform/audio/audio_output.h"
 
@@ -31,15 +33,24 @@ class RecordingAudioOutput final : public AudioOutput {
         bool paused = false;
     };
 
+    // Keeps the latest `window` starts (at least one).
+    explicit RecordingAudioOutput(std::size_t window = kDefaultWindow);
+    static constexpr std::size_t kDefaultWindow = 4096;
+
     VoiceId Start(const VoiceSettings& settings) override;
     void Update(VoiceId voice, const VoiceSettings& settings) override;
     void SetPaused(VoiceId voice, bool paused) override;
     void Stop(VoiceId voice) override;
     void SetListener(const ListenerState& listener) override { _listener = listener; }
 
-    // Every start, oldest first.
-    const std::vector<PlayedSound>& played() const { return _played; }
-    void ClearPlayed() { _played.clear(); }
+    // The starts of the window, oldest first.
+    const std::deque<PlayedSound>& played() const { return _played; }
+    // Every start since the beginning or the last ClearPlayed, also those the window let go.
+    std::size_t playedCount() const { return _playedCount; }
+    void ClearPlayed() {
+        _played.clear();
+        _playedCount = 0;
+    }
     // Voices started and not stopped yet, paused ones included.
     const std::map<VoiceId, Voice>& voices() const { return _voices; }
     bool IsSounding(VoiceId voice) const;
@@ -49,7 +60,9 @@ class RecordingAudioOutput final : public AudioOutput {
     const ListenerState& listener() const { return _listener; }
 
   private:
-    std::vector<PlayedSound> _played;
+    std::size_t _window;
+    std::deque<PlayedSound> _played;
+    std::size_t _playedCount = 0;
     std::map<VoiceId, Voice> _voices;
     ListenerState _listener;
     VoiceId _next = 1;

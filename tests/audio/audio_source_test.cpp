@@ -257,4 +257,22 @@ TEST(AudioClip, LengthFollowsTheSamples) {
     EXPECT_FALSE(AudioClip("silent", 2).hasData());
 }
 
+// A long simulation must not grow with every sound: the recorder keeps its latest starts and
+// a count of them all.
+TEST(RecordingAudioOutput, KeepsAWindowOfTheLatestStartsAndCountsThemAll) {
+    RecordingAudioOutput device(3);
+    engine::VoiceSettings settings;
+    for (int i = 0; i < 5; ++i) {
+        device.Start(settings);
+    }
+    ASSERT_EQ(device.played().size(), 3u);
+    EXPECT_EQ(device.played().front().voice, 3u);
+    EXPECT_EQ(device.played().back().voice, 5u);
+    EXPECT_EQ(device.playedCount(), 5u);
+    EXPECT_EQ(device.voices().size(), 5u);  // the window forgets starts, not sounding voices
+    device.ClearPlayed();
+    EXPECT_TRUE(device.played().empty());
+    EXPECT_EQ(device.playedCount(), 0u);
+}
+
 }  // namespace
