@@ -50,12 +50,26 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
     return local;
 }
 
+// Undone from the root down, the same steps in the same order as a call per level would take;
+// the chain is gathered first, since every frame's coin flights and moved pieces come here
+// through deep UI and table hierarchies.
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Transform* p = parent();
-    Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-    Vec3 offset = inParent - _localPosition;
-    Vec3 scaled = _unrotated ? offset : _localRotation.Inverse() * offset;
-    return _unscaled ? scaled : SafeDivide(scaled, _localScale);
+    constexpr int kChainKept = 16;
+    const Transform* chain[kChainKept];
+    int depth = 0;
+    const Transform* t = this;
+    for (; t && depth < kChainKept; t = t->parent()) {
+        chain[depth++] = t;
+    }
+    // Deeper still: the levels above the kept ones come first.
+    Vec3 local = t ? t->InverseTransformPoint(world) : world;
+    while (depth > 0) {
+        const Transform& level = *chain[--depth];
+        Vec3 offset = local - level._localPosition;
+        Vec3 scaled = level._unrotated ? offset : level._localRotation.Inverse() * offset;
+        local = level._unscaled ? scaled : SafeDivide(scaled, level._localScale);
+    }
+    return local;
 }
 
 Vec3 Transform::position() const {

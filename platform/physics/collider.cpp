@@ -84,7 +84,7 @@ void BoxCollider::set_size(Vec3 value) {
 }
 
 Vec3 BoxCollider::CenterAt(const Pose& pose) const {
-    return pose.position + pose.rotation * Scale(pose.scale, _center);
+    return pose.TransformPoint(_center);
 }
 
 Shape BoxCollider::ShapeAt(const Pose& pose) const {
@@ -102,7 +102,7 @@ void SphereCollider::set_radius(float value) {
 }
 
 Vec3 SphereCollider::CenterAt(const Pose& pose) const {
-    return pose.position + pose.rotation * Scale(pose.scale, _center);
+    return pose.TransformPoint(_center);
 }
 
 Shape SphereCollider::ShapeAt(const Pose& pose) const {

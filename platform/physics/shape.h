@@ -14,14 +14,28 @@ struct Pose {
     Quat rotation;
     Vec3 scale = Vec3::One();
 
+    // Neither turned nor scaled, as most parents of moving pieces are: what lies under such a
+    // pose is placed by additions alone, as Transform's world getters skip such levels.
+    bool Plain() const { return rotation == Quat::Identity() && scale == Vec3::One(); }
+    // The world position of a point given in this pose's space.
+    Vec3 TransformPoint(Vec3 local) const {
+        Vec3 scaled = Scale(scale, local);
+        return position + (rotation == Quat::Identity() ? scaled : rotation * scaled);
+    }
     // The pose of a child with the given local values under this pose (the same composition
     // as Transform's world getters, so the two agree).
     Pose Child(Vec3 localPosition, Quat localRotation, Vec3 localScale) const {
-        return {position + rotation * Scale(scale, localPosition), rotation * localRotation,
-                Scale(scale, localScale)};
+        if (Plain()) {
+            return {position + localPosition, localRotation, localScale};
+        }
+        return {TransformPoint(localPosition), rotation * localRotation, Scale(scale, localScale)};
     }
     // The local position under this pose of a world point (inverse of Child's position).
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // A world offset in this pose's space: unturned, then unscaled.
+    Vec3 InverseTransformVector(Vec3 world) const {
+        return Plain() ? world : Pose{{}, rotation, scale}.InverseTransformPoint(world);
+    }
     bool operator==(const Pose&) const = default;
 };
 

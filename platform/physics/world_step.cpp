@@ -159,9 +159,7 @@ void PhysicsWorld::IntegrateBody(int b, float dt) {
 void PhysicsWorld::Move(Transform& transform, Vec3 offset) {
     const Transform* parent = transform.parent();
     if (parent) {
-        // The offset in the parent's space: unturned, then unscaled.
-        const Pose& p = _poses.Parent(*parent).pose;
-        offset = Pose{{}, p.rotation, p.scale}.InverseTransformPoint(offset);
+        offset = _poses.Parent(*parent).pose.InverseTransformVector(offset);
     }
     transform.set_localPosition(transform.localPosition() + offset);
 }

@@ -7,6 +7,13 @@ namespace engine {
 
 using tween_detail::SlotState;
 
+namespace {
+// The linear ease, as its function gives it, without the call: the coin flights are linear.
+float Linear(float t) {
+    return t <= 0 ? 0 : t >= 1 ? 1 : t;
+}
+}  // namespace
+
 void TweenManager::Update(UpdateMode mode, float deltaTime, float unscaledDeltaTime) {
     if (_modeCount[static_cast<int>(mode)] == 0) {
         return;
@@ -33,7 +40,7 @@ void TweenManager::Update(UpdateMode mode, float deltaTime, float unscaledDeltaT
                     if (s.loopType == LoopType::Yoyo && (s.completedLoops & 1)) {
                         t = 1 - t;
                     }
-                    track->Apply(s.easeFunction(t));
+                    track->Apply(s.ease == Ease::Linear ? Linear(t) : s.easeFunction(t));
                 }
                 if (s.hasOnUpdate) {
                     Fire(i, tween_detail::kOnUpdate, MarkOf(s));
