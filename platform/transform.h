@@ -29,6 +29,13 @@ class Transform : public Component {
         _unscaled = value == Vec3::One();
         Changed();
     }
+    // As set_localPosition, but the watch is not told: for the physics, which moves its own
+    // bodies and tells the watch (TransformWatch::Touch) only when something else watched at or
+    // below the transform may need to hear of the move.
+    void set_localPositionUnlisted(Vec3 value) {
+        _localPosition = value;
+        ++_version;
+    }
     Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
     void set_localEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
     // Changes with every write of the local placement and every change of parent, so systems

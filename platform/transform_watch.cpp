@@ -79,6 +79,16 @@ void TransformWatch::Touched(Transform& transform) {
     }
 }
 
+void TransformWatch::Touch(Transform& transform) {
+    if (transform._watchedBelow != 0) {
+        Touched(transform);
+    }
+}
+
+std::uint32_t TransformWatch::WatchedAtOrBelow(const Transform& transform) {
+    return transform._watchedBelow;
+}
+
 void TransformWatch::Forget(const Transform& transform) {
     std::erase(_touched, &transform);
 }

@@ -24,6 +24,12 @@ class TransformWatch {
     // Appends the ids watched at `transform` or below it, depth first, each transform's in the
     // order they were watched.
     void CollectWatchedBelow(const Transform& transform, std::vector<std::uint32_t>& ids) const;
+    // Lists `transform` as if it had been set now: for a write that did not tell the watch
+    // (Transform::set_localPositionUnlisted). Taking the moved ids later gives the same ids as
+    // if the write had told it.
+    void Touch(Transform& transform);
+    // How many ids are watched at `transform` and below it.
+    static std::uint32_t WatchedAtOrBelow(const Transform& transform);
 
   private:
     friend class Transform;

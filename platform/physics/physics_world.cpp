@@ -417,6 +417,10 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     // its list's room for the next body.
     const SlotList& colliders = _bodies[b].colliders;
     _detaching.assign(colliders.begin(), colliders.end());
+    // A move the watch was not told of is told now, while the transform is known.
+    if (_bodies[b].movedUnlisted) {
+        _engine.transformWatch().Touch(*_bodies[b].transform);
+    }
     _bodies[b].Reset(nullptr, nullptr, false);
     body._slot = -1;
     _bodyObjects.Remove(body.gameObject());

@@ -149,6 +149,7 @@ class PhysicsWorld {
         SlotList colliders;
         int awakeIndex = -1;  // place in _awake, or -1 when kinematic or asleep
         float stillTime = 0;
+        bool movedUnlisted = false;  // listed in _movedUnlisted
 
         // As a new slot for the body, but the collider list keeps any room it took.
         void Reset(Rigidbody* owner, Transform* at, bool isKinematic) {
@@ -158,6 +159,7 @@ class PhysicsWorld {
             colliders.clear();
             awakeIndex = -1;
             stillTime = 0;
+            movedUnlisted = false;
         }
     };
     struct Enter {
@@ -231,8 +233,13 @@ class PhysicsWorld {
     void IntegrateBody(int body, float dt);
     Vec3 Resolve(const BodySlot& body, Vec3& velocity, float dt);
     void ApplyContact(Vec3& velocity, Vec3 normal) const;
-    // Moves a body's transform by a world offset.
-    void Move(Transform& transform, Vec3 offset);
+    // Moves a body's transform by a world offset, without telling the transform watch.
+    void Move(int body, Vec3 offset);
+    // Tells the watch of the bodies moved since the last pass whose transforms hold, at or
+    // below them, watches other than the body's own moving colliders (a child collider, or a
+    // collider gone to sleep): only those could read anything from the move.
+    void ListUnlistedMoves();
+    void ListUnlistedMove(BodySlot& body);
     void EndStep();
 
     // triggers (world_triggers.cpp)
@@ -280,6 +287,7 @@ class PhysicsWorld {
 
     // per-step scratch
     std::vector<std::uint32_t> _mayHaveMoved;  // resting slots to read this pass
+    std::vector<int> _movedUnlisted;           // bodies moved without telling the watch
     std::vector<SlotPair> _pairs;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _contacts;  // (own, static) slots
     std::vector<int> _sleepers;

@@ -67,6 +67,7 @@ void PhysicsWorld::SyncResting() {
     // read in slot order, so bodies wake in the same order as if every collider were read.
     std::vector<std::uint32_t>& slots = _mayHaveMoved;
     slots.clear();
+    ListUnlistedMoves();
     _engine.transformWatch().TakeMoved(slots);
     // Moving bodies, whose transforms the last step set, are read as they move instead.
     std::erase_if(slots, [this](std::uint32_t s) {
@@ -134,7 +135,7 @@ void PhysicsWorld::IntegrateBody(int b, float dt) {
     Vec3 offset = Resolve(slot, v, dt);
     body._velocity = v;
     if (offset != Vec3{}) {
-        Move(transform, offset);
+        Move(b, offset);
         for (std::uint32_t s : slot.colliders) {
             ColliderSlot& c = _colliders[s];
             c.pose.position += offset;
@@ -156,12 +157,42 @@ void PhysicsWorld::IntegrateBody(int b, float dt) {
     }
 }
 
-void PhysicsWorld::Move(Transform& transform, Vec3 offset) {
+void PhysicsWorld::Move(int b, Vec3 offset) {
+    BodySlot& body = _bodies[b];
+    Transform& transform = *body.transform;
     const Transform* parent = transform.parent();
     if (parent) {
         offset = _poses.Parent(*parent).pose.InverseTransformVector(offset);
     }
-    transform.set_localPosition(transform.localPosition() + offset);
+    transform.set_localPositionUnlisted(transform.localPosition() + offset);
+    if (!body.movedUnlisted) {
+        body.movedUnlisted = true;
+        _movedUnlisted.push_back(b);
+    }
+}
+
+void PhysicsWorld::ListUnlistedMoves() {
+    for (int b : _movedUnlisted) {
+        ListUnlistedMove(_bodies[b]);
+    }
+    _movedUnlisted.clear();
+}
+
+void PhysicsWorld::ListUnlistedMove(BodySlot& body) {
+    if (!body.movedUnlisted) {
+        return;  // gone since (and told then), or listed twice
+    }
+    body.movedUnlisted = false;
+    // The watch would hand the ids at and below the transform to this pass, which drops those
+    // of moving bodies: when they are all this body's own, there is nothing to tell.
+    std::uint32_t ownMoving = 0;
+    for (std::uint32_t s : body.colliders) {
+        const ColliderSlot& c = _colliders[s];
+        ownMoving += c.transform == body.transform && c.dynamicIndex >= 0 ? 1 : 0;
+    }
+    if (TransformWatch::WatchedAtOrBelow(*body.transform) != ownMoving) {
+        _engine.transformWatch().Touch(*body.transform);
+    }
 }
 
 void PhysicsWorld::ApplyContact(Vec3& velocity, Vec3 normal) const {

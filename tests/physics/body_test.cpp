@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "physics/physics_fixture.h"
 #include "platform/physics/narrow_phase.h"
 
@@ -171,6 +174,34 @@ TEST_F(BodyTest, BodiesUnderMovingParentsLandWhereTheWorldSaysTheyAre) {
     // The scaled piece is 8 cm tall in the world.
     ExpectRestingOnTop(piece, 0);
     EXPECT_NEAR(piece->transform()->position().x, 0.5f, 1e-4f);
+}
+
+TEST_F(BodyTest, WhatHangsFromAFallingBodyIsFoundWhereItHangs) {
+    MakeTable();
+    GameObject* crate = Drop("crate", {0, 0.5f, 0});
+    // A collider of the crate's own on a child, and a child held by a body of its own.
+    GameObject* strap =
+        Make("strap", {0.1f, 0, 0}, kPieceSize, Body::None, false, crate->transform());
+    GameObject* tag =
+        Make("tag", {-0.1f, 0, 0}, kPieceSize, Body::Kinematic, true, crate->transform());
+    std::vector<Collider*> found;
+    for (int steps : {1, 10, 40, 100}) {
+        SCOPED_TRACE(steps);
+        Steps(steps);
+        // The child with a body of its own is read at the next pass, as any moved collider.
+        world().SyncTransforms();
+        for (GameObject* hanging : {strap, tag}) {
+            Vec3 at = hanging->transform()->position();
+            engine::Aabb box = world().BoundsOf(*BoxOf(hanging));
+            float centre = (box.min.y + box.max.y) / 2;
+            EXPECT_NEAR(centre, at.y, 1e-5f) << hanging->name();
+            world().OverlapBox(at, {0.01f, 0.01f, 0.01f}, {}, engine::LayerMask::Everything(),
+                               engine::QueryTriggers::Collide, found);
+            EXPECT_NE(std::find(found.begin(), found.end(), BoxOf(hanging)), found.end())
+                << hanging->name();
+        }
+    }
+    ExpectRestingOnTop(crate, 0);
 }
 
 TEST_F(BodyTest, DestroyingBodiesAndTheTableMidFallIsSafe) {
