@@ -233,7 +233,8 @@ void PhysicsWorld::RebuildShape(std::uint32_t s, const Pose& pose) {
     ColliderSlot& slot = _colliders[s];
     slot.pose = pose;
     slot.shape = slot.collider->ShapeAt(pose);
-    slot.box = slot.shape.Bounds();
+    slot.boxExtents = slot.shape.BoundsExtents();
+    slot.box = Aabb::FromCenterExtents(slot.shape.center, slot.boxExtents);
     SpatialGrid& grid = GridOf(slot);
     if (grid.Contains(s)) {
         grid.Move(s, slot.box);
@@ -244,7 +245,7 @@ void PhysicsWorld::MoveShape(std::uint32_t s, const Pose& pose) {
     ColliderSlot& slot = _colliders[s];
     slot.pose = pose;
     slot.shape.center = slot.collider->CenterAt(pose);
-    slot.box = slot.shape.Bounds();
+    slot.box = Aabb::FromCenterExtents(slot.shape.center, slot.boxExtents);
     SpatialGrid& grid = GridOf(slot);
     if (grid.Contains(s)) {
         grid.Move(s, slot.box);

@@ -137,6 +137,7 @@ class PhysicsWorld {
         bool resync = true;  // build from the transform when next read, whatever it says
         Filed filed = Filed::None;
         Aabb box;
+        Vec3 boxExtents;  // of the shape as last built: carrying it keeps them
         Shape shape;
         Vec3 stepStartCenter;  // where the last step left the shape: the start of sweeps
         Pose pose;

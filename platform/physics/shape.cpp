@@ -40,8 +40,12 @@ Shape Shape::Sphere(Vec3 center, float radius) {
 }
 
 Aabb Shape::Bounds() const {
+    return Aabb::FromCenterExtents(center, BoundsExtents());
+}
+
+Vec3 Shape::BoundsExtents() const {
     if (kind == Kind::Sphere) {
-        return Aabb::FromCenterExtents(center, {radius, radius, radius});
+        return {radius, radius, radius};
     }
     Vec3 e;
     e.x = std::fabs(axes[0].x) * half.x + std::fabs(axes[1].x) * half.y +
@@ -50,7 +54,7 @@ Aabb Shape::Bounds() const {
           std::fabs(axes[2].y) * half.z;
     e.z = std::fabs(axes[0].z) * half.x + std::fabs(axes[1].z) * half.y +
           std::fabs(axes[2].z) * half.z;
-    return Aabb::FromCenterExtents(center, e);
+    return e;
 }
 
 Vec3 Shape::ClosestPoint(Vec3 p) const {

@@ -57,6 +57,9 @@ struct Shape {
     static Shape Sphere(Vec3 center, float radius);
 
     Aabb Bounds() const;
+    // Half the size of Bounds(): the same for every centre, so a shape carried without turning
+    // keeps it.
+    Vec3 BoundsExtents() const;
     // Half the width of the shape's shadow on `axis`, in units of |axis|.
     // Inline: the sweeps ask it for every axis of every pair.
     float ProjectedRadius(Vec3 axis) const {

@@ -128,6 +128,26 @@ TEST_F(MovedParentTest, ASleeperWhoseParentMovesWakesAndFallsFromThere) {
     EXPECT_NEAR(piece->transform()->position().y, 0.05f, 0.01f);
 }
 
+TEST_F(MovedParentTest, AParentLeftStillLongEnoughToBeForgottenStillCarriesItsPieces) {
+    GameObject* shelf = game.CreateObject("shelf");
+    Make("piece", {0, 0, 0}, kPieceSize, Body::None, false, shelf->transform());
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(x);
+        shelf->transform()->set_localPosition({x, 0, 0});
+        Steps(1);
+        EXPECT_EQ(At({x, 0, 0}), Lines{"piece"});
+        // Other parents come and go while this one stands still for hundreds of steps.
+        for (int i = 0; i < 4; ++i) {
+            GameObject* crate = game.CreateObject("crate");
+            Make("box", {0, 5, 0}, kPieceSize, Body::None, false, crate->transform());
+            crate->transform()->set_localPosition({-1, 5, static_cast<float>(i)});
+            Steps(100);
+            game.Destroy(crate);
+            Steps(1);
+        }
+    }
+}
+
 TEST_F(MovedParentTest, AMovedPieceDestroyedInTheSameFrameLeavesNothingBehind) {
     MakeGate({2, 0, 0});
     GameObject* piece = Make("piece", {0, 0, 0}, kPieceSize, Body::Kinematic);
